@@ -1,19 +1,28 @@
 # The two set-up commands. Each installs what is missing, configures, builds, then runs.
-#   make run    opens the window; without a display, converts a sample with soranagi-cli
-#   make test   builds with warnings as errors and runs the whole test suite, then runs it again
-#               under the sanitizers and fuzzes every entry point for a bounded time
+#   make run      opens the window; without a display, converts a sample with soranagi-cli
+#   make test     builds with warnings as errors and runs the whole test suite, then runs it again
+#                 under the sanitizers, fuzzes every entry point for a bounded time, and builds and
+#                 checks the Debian packages
+# and one more:
+#   make package  builds the Debian packages soranagi and soranagi-cli into build/packages/
 
 JOBS ?= $(shell nproc)
 RUN_BUILD ?= build/release
 TEST_BUILD ?= build/test
 
-.PHONY: run test deps
+.PHONY: run test deps run-deps package-deps
 
+# What building and running need; what testing needs on top (which includes packaging); what
+# packaging needs on top.
+run-deps:
+	./scripts/install-deps.sh run
 deps:
-	./scripts/install-deps.sh
+	./scripts/install-deps.sh run test package
+package-deps:
+	./scripts/install-deps.sh run package
 
-run: deps
-	cmake -S . -B $(RUN_BUILD) -DCMAKE_BUILD_TYPE=Release -DSORANAGI_BUILD_TESTS=OFF -DSORANAGI_BUILD_BENCH=OFF
+run: run-deps
+	cmake -S . -B $(RUN_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSORANAGI_BUILD_BENCH=OFF
 	cmake --build $(RUN_BUILD) -j $(JOBS)
 	@if [ -n "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
 	  $(RUN_BUILD)/ui/soranagi; \
@@ -28,6 +37,7 @@ test: deps
 	ctest --test-dir $(TEST_BUILD) --output-on-failure -j $(JOBS) --no-tests=error
 	$(MAKE) --no-print-directory test-sanitizers
 	$(MAKE) --no-print-directory fuzz
+	$(MAKE) --no-print-directory package
 
 # The whole test suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer; any
 # report fails the test that caused it.
@@ -57,7 +67,18 @@ fuzz: deps
 BENCH_BUILD ?= build/bench
 
 bench: deps
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DSORANAGI_BUILD_TESTS=OFF
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	$(BENCH_BUILD)/bench/soranagi-engine-bench
 	./bench/compare-iconv.sh $(BENCH_BUILD)
+
+# The Debian packages, built from a copy of the tree without running the tests (make test runs
+# them), checked with lintian, then unpacked into a temporary folder and tried from there. Nothing
+# is installed on the system.
+PACKAGES ?= build/packages
+
+.PHONY: package
+
+package: package-deps
+	./scripts/build-packages.sh $(PACKAGES) $(JOBS)
+	./scripts/check-packages.sh $(PACKAGES)
