@@ -38,6 +38,7 @@ package="
   lintian
   desktop-file-utils
   appstream
+  bash-completion
 "
 
 [ $# -gt 0 ] || set -- run
