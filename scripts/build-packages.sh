@@ -20,7 +20,7 @@ git ls-files -z --cached --others --exclude-standard |
 
 # The two packages alone, without the automatic debug symbol packages, so that OUT/*.deb is what
 # a user installs.
-(cd "$src" && DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-} noautodbgsym" \
+(cd "$src" && DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }noautodbgsym" \
   dpkg-buildpackage --build=full --no-sign -j"$jobs")
 mv "$out/source"/soranagi*_* "$out"/
 rm -rf "$out/source"

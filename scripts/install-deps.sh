@@ -33,6 +33,7 @@ test="
 "
 
 package="
+  build-essential
   debhelper
   dpkg-dev
   lintian
