@@ -25,8 +25,8 @@ void FailureReport::Begin(std::string_view name, long line, bool countsLines, st
 void FailureReport::Skip(std::size_t offset, std::size_t length) {
   if (count_++ >= kListed) return;
   MoveTo(offset);
-  std::fprintf(stderr, "soranagi-cli: %s:%ld:%ld: %s: \"%s\"\n", name_.c_str(), line_, column_,
-               _("contains characters that cannot be converted"),
+  std::fprintf(stderr, "soranagi-cli: %.*s:%ld:%ld: %s: \"%s\"\n", static_cast<int>(name_.size()),
+               name_.data(), line_, column_, _("contains characters that cannot be converted"),
                Shown(text_.substr(offset, length)).c_str());
 }
 

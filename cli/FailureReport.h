@@ -36,7 +36,7 @@ class FailureReport {
   // The piece as it can be shown: printable characters as they are, the rest escaped.
   std::string Shown(std::string_view piece) const;
 
-  std::string name_;
+  std::string_view name_;  // a name that lives as long as the report
   bool countsLines_ = true;
   std::string_view text_;
   Encoding encoding_ = Encoding::kCp932;
