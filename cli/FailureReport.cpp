@@ -11,17 +11,6 @@ namespace {
 constexpr std::size_t kLongestShown = 40;  // bytes of a piece; a long chant token is cut there
 }  // namespace
 
-void FailureReport::Begin(std::string_view name, long line, bool countsLines, std::string_view text,
-                          Encoding encoding) {
-  name_ = name;
-  line_ = line;
-  countsLines_ = countsLines;
-  text_ = text;
-  encoding_ = encoding;
-  pos_ = 0;
-  column_ = 1;
-}
-
 void FailureReport::Skip(std::size_t offset, std::size_t length) {
   if (count_++ >= kListed) return;
   MoveTo(offset);

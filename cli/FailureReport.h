@@ -16,7 +16,15 @@ class FailureReport {
   // argument's number as its line), the number of its first line, whether its line feeds start
   // new lines, and its bytes.
   void Begin(std::string_view name, long line, bool countsLines, std::string_view text,
-             Encoding encoding);
+             Encoding encoding) {
+    name_ = name;
+    line_ = line;
+    countsLines_ = countsLines;
+    text_ = text;
+    encoding_ = encoding;
+    pos_ = 0;
+    column_ = 1;
+  }
 
   // The piece of that text at `offset`, `length` bytes long, could not be converted.
   void Skip(std::size_t offset, std::size_t length);
