@@ -39,7 +39,11 @@ struct Choice {
   int value;
 };
 constexpr Choice kCiphers[] = {{"nisendoka", kCipherNisendoka}, {"soroban", kCipherSoroban}};
-constexpr Choice kEncodings[] = {{"utf-8", true}, {"cp932", false}};  // whether it is UTF-8
+// The names iconv knows them by, in lower case; the value says whether it is UTF-8. Every name of
+// code page 932 means Microsoft's variant, which is what Windows writes.
+constexpr Choice kEncodings[] = {{"utf-8", true},        {"utf8", true},  {"cp932", false},
+                                 {"windows-31j", false}, {"sjis", false}, {"shift_jis", false},
+                                 {"shift-jis", false}};
 
 // The value of the choice that the name names, or nothing.
 template <std::size_t N>
@@ -49,12 +53,21 @@ std::optional<int> Choose(const Choice (&choices)[N], std::string_view name) {
   return std::nullopt;
 }
 
+// Encoding names are matched without regard to case, as iconv does; only ASCII letters fold, so
+// that no locale changes what a name means.
+std::string AsciiLowerCase(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
 template <std::size_t N>
 std::string UnknownChoice(std::string_view what, const Choice (&choices)[N],
                           std::string_view name) {
   std::string reason = "unknown " + std::string(what) + " '" + std::string(name) + "' (";
   for (std::size_t i = 0; i < N; ++i)
-    reason += (i > 0 ? " or " : "") + std::string(choices[i].name);
+    reason += (i == 0 ? "" : i + 1 < N ? ", " : " or ") + std::string(choices[i].name);
   return reason + ")";
 }
 
@@ -98,7 +111,7 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
         ++directions;
         break;
       case kEncoding: {
-        const std::optional<int> utf8 = Choose(kEncodings, optarg);
+        const std::optional<int> utf8 = Choose(kEncodings, AsciiLowerCase(optarg));
         if (!utf8) return UsageError(UnknownChoice("encoding", kEncodings, optarg));
         options.utf8 = *utf8;
         break;
