@@ -6,31 +6,41 @@
 #include <optional>
 #include <string_view>
 
-// A macro, so that both texts below are one string literal each.
-#define SYNOPSIS                                                                            \
-  "usage: soranagi-cli [-c nisendoka|soroban] (-e|-d) [--encoding utf-8|cp932] [--whole]\n" \
-  "                    [--braille] [TEXT ...]\n"
+#include "cli/Gettext.h"
+#include "cli/Messages.h"
 
-const char kUsage[] = SYNOPSIS;
+std::string Usage() {
+  return _(
+      "usage: soranagi-cli [-c nisendoka|soroban] (-e|-d) [--encoding utf-8|cp932] [--whole]\n"
+      "                    [--braille] [TEXT ...]\n");
+}
 
-const char kHelp[] = SYNOPSIS
-    "\n"
-    "Encrypts or decrypts kana with the 二銭銅貨 cipher (nisendoka, the default) or the\n"
-    "算盤が恋を語る話 cipher (soroban). Each TEXT is converted on its own; without TEXT,\n"
-    "standard input is converted line by line.\n"
-    "\n"
-    "  -c, --cipher NAME      nisendoka or soroban\n"
-    "  -e, --encrypt          plain text to cipher text\n"
-    "  -d, --decrypt          cipher text to plain text\n"
-    "      --encoding NAME    utf-8 (the default) or cp932, for input, TEXT and output\n"
-    "      --whole            convert all of standard input as one text, line breaks included\n"
-    "      --braille          nisendoka only: braille patterns (U+2800-U+283F) in place of\n"
-    "                         南無阿弥陀仏; needs utf-8\n"
-    "  -h, --help             show this help\n"
-    "  -V, --version          show the version\n"
-    "\n"
-    "Exit status: 0 when everything was converted, 1 when something could not be (all\n"
-    "else is still written), 2 on a usage error, 3 when input or output failed.\n";
+std::string Help() {
+  return Usage() + "\n" +
+         _("Encrypts or decrypts kana with the 二銭銅貨 cipher (nisendoka, the default) or the\n"
+           "算盤が恋を語る話 cipher (soroban). Each TEXT is converted on its own and written on a\n"
+           "line of its own; a TEXT is always the text itself, never a file name. Without TEXT,\n"
+           "standard input is converted line by line: soranagi-cli -e < FILE converts a file.\n"
+           "\n"
+           "  -c, --cipher NAME      nisendoka or soroban\n"
+           "  -e, --encrypt          plain text to cipher text\n"
+           "  -d, --decrypt          cipher text to plain text\n"
+           "      --encoding NAME    utf-8 (the default) or cp932 (Microsoft's code page 932),\n"
+           "                         for input, TEXT and output; also utf8, windows-31j, sjis,\n"
+           "                         shift_jis and shift-jis, in any case\n"
+           "      --whole            convert all of standard input as one text, line breaks\n"
+           "                         included; with utf-8, every LF, CR LF and lone CR becomes\n"
+           "                         CR LF first, as the window joins its lines; cp932 bytes\n"
+           "                         are taken as they are\n"
+           "      --braille          nisendoka only: braille patterns (U+2800-U+283F) in place\n"
+           "                         of 南無阿弥陀仏; needs utf-8\n"
+           "  -h, --help             show this help\n"
+           "  -V, --version          show the version\n"
+           "\n"
+           "Exit status: 0 when everything was converted; 1 when something could not be (the\n"
+           "rest is still written, and standard error says where); 2 on a usage error; 3 when\n"
+           "reading or writing failed, or the input was too large to hold.\n");
+}
 
 namespace {
 
@@ -45,12 +55,32 @@ constexpr Choice kEncodings[] = {{"utf-8", true},        {"utf8", true},  {"cp93
                                  {"windows-31j", false}, {"sjis", false}, {"shift_jis", false},
                                  {"shift-jis", false}};
 
+enum LongOnly { kEncoding = 256, kWhole, kBraille };
+const option kLongOptions[] = {{"cipher", required_argument, nullptr, 'c'},
+                               {"encrypt", no_argument, nullptr, 'e'},
+                               {"decrypt", no_argument, nullptr, 'd'},
+                               {"encoding", required_argument, nullptr, kEncoding},
+                               {"whole", no_argument, nullptr, kWhole},
+                               {"braille", no_argument, nullptr, kBraille},
+                               {"help", no_argument, nullptr, 'h'},
+                               {"version", no_argument, nullptr, 'V'},
+                               {nullptr, 0, nullptr, 0}};
+constexpr char kShortOptions[] = ":c:edhV";  // ':' first: a missing value is told apart
+
 // The value of the choice that the name names, or nothing.
 template <std::size_t N>
 std::optional<int> Choose(const Choice (&choices)[N], std::string_view name) {
   for (const Choice& choice : choices)
     if (choice.name == name) return choice.value;
   return std::nullopt;
+}
+
+template <std::size_t N>
+std::string Names(const Choice (&choices)[N]) {
+  std::string names;
+  for (const Choice& choice : choices)
+    names += (names.empty() ? "" : ", ") + std::string(choice.name);
+  return names;
 }
 
 // Encoding names are matched without regard to case, as iconv does; only ASCII letters fold, so
@@ -62,13 +92,52 @@ std::string AsciiLowerCase(std::string_view name) {
   return lower;
 }
 
-template <std::size_t N>
-std::string UnknownChoice(std::string_view what, const Choice (&choices)[N],
-                          std::string_view name) {
-  std::string reason = "unknown " + std::string(what) + " '" + std::string(name) + "' (";
-  for (std::size_t i = 0; i < N; ++i)
-    reason += (i == 0 ? "" : i + 1 < N ? ", " : " or ") + std::string(choices[i].name);
-  return reason + ")";
+// "--name" of the long option with that value.
+std::string LongName(int value) {
+  for (const option* o = kLongOptions; o->name != nullptr; ++o)
+    if (o->val == value) return std::string("--") + o->name;
+  return {};
+}
+
+// Why getopt_long refused the long option ARGUMENT ("--name" or "--name=value"): no option begins
+// with the name, several do, or the one it names takes no value.
+std::string LongOptionError(std::string_view argument) {
+  const std::string_view name = argument.substr(2, argument.find('=') - 2);
+  std::string candidates;
+  const option* match = nullptr;
+  int matches = 0;
+  for (const option* o = kLongOptions; o->name != nullptr; ++o) {
+    if (std::string_view(o->name).substr(0, name.size()) != name) continue;
+    candidates += (candidates.empty() ? "--" : ", --") + std::string(o->name);
+    match = o;
+    ++matches;
+    if (o->name == name) {  // an exact name is never ambiguous
+      matches = 1;
+      break;
+    }
+  }
+  const std::string shown = Printable(std::string("--") + std::string(name));
+  if (matches == 0) return Format(_("unknown option '%s'"), shown.c_str());
+  if (matches > 1)
+    return Format(_("option '%s' is ambiguous (possibilities: %s)"), shown.c_str(),
+                  candidates.c_str());
+  return Format(_("option '%s' takes no value"), (std::string("--") + match->name).c_str());
+}
+
+// A value that an option was given, kept to tell a repetition from a conflict.
+struct Given {
+  int value;
+  std::string text;
+};
+
+// Records the value; the reason of the usage error if the option was given before with another.
+std::optional<std::string> Record(std::optional<Given>& given, int value, std::string_view text,
+                                  int option) {
+  if (given && given->value != value)
+    return Format(_("conflicting values for %s: '%s' and '%s'"), LongName(option).c_str(),
+                  Printable(given->text).c_str(), Printable(text).c_str());
+  given = Given{value, std::string(text)};
+  return std::nullopt;
 }
 
 ParsedCommandLine UsageError(std::string reason) {
@@ -81,61 +150,70 @@ ParsedCommandLine UsageError(std::string reason) {
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(int argc, char** argv) {
-  enum LongOnly { kEncoding = 256, kWhole, kBraille };
-  static const option kLongOptions[] = {{"cipher", required_argument, nullptr, 'c'},
-                                        {"encrypt", no_argument, nullptr, 'e'},
-                                        {"decrypt", no_argument, nullptr, 'd'},
-                                        {"encoding", required_argument, nullptr, kEncoding},
-                                        {"whole", no_argument, nullptr, kWhole},
-                                        {"braille", no_argument, nullptr, kBraille},
-                                        {"help", no_argument, nullptr, 'h'},
-                                        {"version", no_argument, nullptr, 'V'},
-                                        {nullptr, 0, nullptr, 0}};
-
   ParsedCommandLine parsed;
   Options& options = parsed.options;
-  int directions = 0;
+  std::optional<Given> cipher, encoding, direction;
   opterr = 0;  // the reasons below replace getopt's own messages
   optind = 0;  // GNU getopt: start afresh, so that parsing can run more than once
-  for (int c; (c = getopt_long(argc, argv, ":c:edhV", kLongOptions, nullptr)) != -1;) {
+  for (int c; (c = getopt_long(argc, argv, kShortOptions, kLongOptions, nullptr)) != -1;) {
+    std::optional<std::string> conflict;
     switch (c) {
       case 'c': {
         const std::optional<int> kind = Choose(kCiphers, optarg);
-        if (!kind) return UsageError(UnknownChoice("cipher", kCiphers, optarg));
+        if (!kind)
+          return UsageError(Format(_("unknown cipher '%s' (known ciphers: %s)"),
+                                   Printable(optarg).c_str(), Names(kCiphers).c_str()));
+        conflict = Record(cipher, *kind, optarg, c);
         options.cipherKind = *kind;
+        break;
+      }
+      case kEncoding: {
+        const std::optional<int> utf8 = Choose(kEncodings, AsciiLowerCase(optarg));
+        if (!utf8)
+          return UsageError(Format(_("unknown encoding '%s' (known encodings: %s)"),
+                                   Printable(optarg).c_str(), Names(kEncodings).c_str()));
+        conflict = Record(encoding, *utf8, optarg, c);
+        options.utf8 = *utf8;
         break;
       }
       case 'e':
       case 'd':
+        if (direction && direction->value != c)
+          return UsageError(_("-e (encrypt) and -d (decrypt) cannot be given together"));
+        direction = Given{c, {}};
         options.direction = c == 'e' ? kDirectionEncrypt : kDirectionDecrypt;
-        ++directions;
         break;
-      case kEncoding: {
-        const std::optional<int> utf8 = Choose(kEncodings, AsciiLowerCase(optarg));
-        if (!utf8) return UsageError(UnknownChoice("encoding", kEncodings, optarg));
-        options.utf8 = *utf8;
-        break;
-      }
       case kWhole: options.whole = true; break;
       case kBraille: options.braille = true; break;
       case 'h': parsed.action = ParsedCommandLine::Action::kHelp; return parsed;
       case 'V': parsed.action = ParsedCommandLine::Action::kVersion; return parsed;
-      case ':': return UsageError(std::string("option '") + argv[optind - 1] + "' needs a value");
-      default:  // optopt names an unknown short option; an unknown long one was the last read
-        return UsageError("unknown option '" +
-                          (optopt != 0 ? std::string{'-', static_cast<char>(optopt)}
-                                       : std::string(argv[optind - 1])) +
-                          "'");
+      case ':': {  // a value is missing at the end: the last argument holds the option
+        const bool isLong = std::string_view(argv[optind - 1]).starts_with("--");
+        const std::string name =
+            isLong ? LongName(optopt) : std::string{'-', static_cast<char>(optopt)};
+        return UsageError(Format(_("option '%s' needs a value"), name.c_str()));
+      }
+      default:
+        // A long option that getopt_long refused has just been passed over; a short one is in
+        // optopt. A byte that is not ASCII is the start of a text written where options go.
+        if (optopt == 0 || !LongName(optopt).empty())
+          return UsageError(LongOptionError(argv[optind - 1]));
+        if ((optopt & 0x80) != 0)
+          return UsageError(_("a TEXT that begins with '-' goes after '--'"));
+        return UsageError(Format(_("unknown option '%s'"),
+                                 Printable(std::string{'-', static_cast<char>(optopt)}).c_str()));
     }
+    if (conflict) return UsageError(*conflict);
   }
   options.texts.assign(argv + optind, argv + argc);
 
-  if (directions != 1) return UsageError("give exactly one of -e (encrypt) and -d (decrypt)");
+  if (!direction) return UsageError(_("give -e (encrypt) or -d (decrypt)"));
   if (options.braille && options.cipherKind != kCipherNisendoka)
-    return UsageError("--braille goes with the nisendoka cipher only");
+    return UsageError(_("--braille goes with the nisendoka cipher only"));
   if (options.braille && !options.utf8)
-    return UsageError("--braille needs --encoding utf-8: braille patterns exist only in Unicode");
+    return UsageError(
+        _("--braille needs --encoding utf-8: braille patterns exist only in Unicode"));
   if (options.whole && !options.texts.empty())
-    return UsageError("--whole converts standard input and takes no TEXT");
+    return UsageError(_("--whole converts standard input and takes no TEXT"));
   return parsed;
 }

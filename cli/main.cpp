@@ -7,12 +7,14 @@
 int main(int argc, char** argv) {
   const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
   switch (parsed.action) {
-    case ParsedCommandLine::Action::kHelp: std::fputs(kHelp, stdout); return kExitConverted;
+    case ParsedCommandLine::Action::kHelp:
+      std::fputs(Help().c_str(), stdout);
+      return kExitConverted;
     case ParsedCommandLine::Action::kVersion:
       std::puts("soranagi-cli " SORANAGI_VERSION);
       return kExitConverted;
     case ParsedCommandLine::Action::kUsageError:
-      std::fprintf(stderr, "soranagi-cli: %s\n%s", parsed.error.c_str(), kUsage);
+      std::fprintf(stderr, "soranagi-cli: %s\n%s", parsed.error.c_str(), Usage().c_str());
       return kExitUsage;
     case ParsedCommandLine::Action::kConvert: break;
   }

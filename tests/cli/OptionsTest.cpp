@@ -1,6 +1,7 @@
 // soranagi-cli's command line, end to end: the names it takes and the errors it explains.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -66,5 +67,111 @@ TEST_P(UnknownEncodingName, IsAUsageError) {
 INSTANTIATE_TEST_SUITE_P(NearMisses, UnknownEncodingName,
                          testing::Values("", "utf_8", "utf-16", "utf-8 ", "cp-932", "shiftjis",
                                          "euc-jp", "latin-1"));
+
+struct UsageCase {
+  std::vector<std::string> arguments;
+  std::string reason;  // the first line of standard error after "soranagi-cli: "
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) {
+  for (const std::string& argument : c.arguments) *os << '\'' << argument << "' ";
+}
+
+class UsageError : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(UsageError, NamesTheProblemInOnePrintableLineThenTheUsage) {
+  const ProcessResult result = RunCli(kEnglish, GetParam().arguments, kUtf8Kana);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  const std::size_t lineEnd = result.err.find('\n');
+  EXPECT_EQ(result.err.substr(0, lineEnd), "soranagi-cli: " + GetParam().reason);
+  EXPECT_EQ(result.err.compare(lineEnd + 1, 20, "usage: soranagi-cli "), 0) << result.err;
+  for (const char c : result.err)
+    EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, UsageError,
+    testing::Values(UsageCase{{"-e", "-x"}, "unknown option '-x'"},
+                    UsageCase{{"-ex"}, "unknown option '-x'"},
+                    UsageCase{{"-e", "--frobnicate"}, "unknown option '--frobnicate'"},
+                    UsageCase{{"-e", "--frob=3"}, "unknown option '--frob'"},
+                    UsageCase{{"--enc", "utf8", "-e"},
+                              "option '--enc' is ambiguous (possibilities: --encrypt, --encoding)"},
+                    UsageCase{{"-d", "--e"},
+                              "option '--e' is ambiguous (possibilities: --encrypt, --encoding)"},
+                    UsageCase{{"-e", "-c"}, "option '-c' needs a value"},
+                    UsageCase{{"-ec"}, "option '-c' needs a value"},
+                    UsageCase{{"-e", "--ciph"}, "option '--cipher' needs a value"},
+                    UsageCase{{"-e", "--encoding"}, "option '--encoding' needs a value"},
+                    UsageCase{{"-e", "--whole=x"}, "option '--whole' takes no value"},
+                    UsageCase{{"-e", "--wh=x"}, "option '--whole' takes no value"},
+                    UsageCase{{"--encrypt=x"}, "option '--encrypt' takes no value"},
+                    UsageCase{{"-e", "--braille="}, "option '--braille' takes no value"},
+                    UsageCase{{"--help=x"}, "option '--help' takes no value"},
+                    UsageCase{{"-e", "-ア"}, "a TEXT that begins with '-' goes after '--'"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, UsageError,
+    testing::Values(
+        UsageCase{{"-e", "-c", "enigma"},
+                  "unknown cipher 'enigma' (known ciphers: nisendoka, soroban)"},
+        UsageCase{{"-e", "--encoding", "latin-1"},
+                  "unknown encoding 'latin-1' (known encodings: utf-8, utf8, cp932, windows-31j, "
+                  "sjis, shift_jis, shift-jis)"},
+        UsageCase{{"-c", "soroban", "-e", "--cipher=nisendoka"},
+                  "conflicting values for --cipher: 'soroban' and 'nisendoka'"},
+        UsageCase{{"-e", "--encoding", "UTF8", "--encoding=sjis"},
+                  "conflicting values for --encoding: 'UTF8' and 'sjis'"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Combinations, UsageError,
+    testing::Values(
+        UsageCase{{}, "give -e (encrypt) or -d (decrypt)"},
+        UsageCase{{"-c", "soroban", "あ"}, "give -e (encrypt) or -d (decrypt)"},
+        UsageCase{{"-e", "-d"}, "-e (encrypt) and -d (decrypt) cannot be given together"},
+        UsageCase{{"-de"}, "-e (encrypt) and -d (decrypt) cannot be given together"},
+        UsageCase{{"--encrypt", "-e", "--decrypt"},
+                  "-e (encrypt) and -d (decrypt) cannot be given together"},
+        UsageCase{{"-e", "--braille", "-c", "soroban"},
+                  "--braille goes with the nisendoka cipher only"},
+        UsageCase{{"-e", "--braille", "--encoding", "cp932"},
+                  "--braille needs --encoding utf-8: braille patterns exist only in "
+                  "Unicode"},
+        UsageCase{{"-e", "--whole", "ア"}, "--whole converts standard input and takes no TEXT"}));
+
+// Whatever the user typed is shown, but never a control byte or a byte that is not UTF-8, which
+// would act on the terminal.
+INSTANTIATE_TEST_SUITE_P(
+    Unprintable, UsageError,
+    testing::Values(UsageCase{{"-e", "-\x01"}, "unknown option '-\\x01'"},
+                    UsageCase{{"-e", "--fo\x1B[2Jo"}, "unknown option '--fo\\x1B[2Jo'"},
+                    UsageCase{{"-e", "--\r\n\t"}, "unknown option '--\\r\\n\\t'"},
+                    UsageCase{{"-e", "-c", "\xFF\xC2\x85ア"},
+                              "unknown cipher '\\xFF\\xC2\\x85ア' (known ciphers: nisendoka, "
+                              "soroban)"}));
+
+struct AcceptedCase {
+  std::vector<std::string> arguments;
+  std::string out;
+};
+
+class AcceptedCommandLine : public testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(AcceptedCommandLine, Converts) {
+  const ProcessResult result = RunCli(kEnglish, GetParam().arguments);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, GetParam().out);
+}
+
+// Saying the same thing twice is no error, however it is spelt.
+INSTANTIATE_TEST_SUITE_P(
+    Repeated, AcceptedCommandLine,
+    testing::Values(AcceptedCase{{"-e", "-e", "ア"}, "南、\n"},
+                    AcceptedCase{{"-dd", "--decrypt", "南、"}, "ア\n"},
+                    AcceptedCase{{"-c", "soroban", "--cipher=soroban", "-e", "あ"}, "11\n"},
+                    AcceptedCase{{"-e", "--encoding", "utf8", "--encoding=UTF-8", "ア"}, "南、\n"},
+                    AcceptedCase{{"-e", "--whole", "--whole", "--braille", "--braille"}, ""},
+                    AcceptedCase{{"--enco", "utf-8", "--encr", "--ci", "soroban", "あ"}, "11\n"}));
 
 }  // namespace
