@@ -11,35 +11,39 @@
 
 std::string Usage() {
   return _(
-      "usage: soranagi-cli [-c nisendoka|soroban] (-e|-d) [--encoding utf-8|cp932] [--whole]\n"
-      "                    [--braille] [TEXT ...]\n");
+      "usage: soranagi-cli [-c nisendoka|soroban] (-e|-d) [--encoding utf-8|cp932]\n"
+      "                    [--whole] [--braille] [TEXT ...]\n");
 }
 
 std::string Help() {
   return Usage() + "\n" +
-         _("Encrypts or decrypts kana with the 二銭銅貨 cipher (nisendoka, the default) or the\n"
-           "算盤が恋を語る話 cipher (soroban). Each TEXT is converted on its own and written on a\n"
-           "line of its own; a TEXT is always the text itself, never a file name. Without TEXT,\n"
-           "standard input is converted line by line: soranagi-cli -e < FILE converts a file.\n"
+         _("Encrypts or decrypts kana with the 二銭銅貨 cipher (nisendoka, the default)\n"
+           "or the 算盤が恋を語る話 cipher (soroban). Each TEXT is converted on its own\n"
+           "and written on a line of its own; a TEXT is always the text itself, never a\n"
+           "file name. Without TEXT, standard input is converted line by line:\n"
+           "soranagi-cli -e < FILE converts a file.\n"
            "\n"
            "  -c, --cipher NAME      nisendoka or soroban\n"
            "  -e, --encrypt          plain text to cipher text\n"
            "  -d, --decrypt          cipher text to plain text\n"
-           "      --encoding NAME    utf-8 (the default) or cp932 (Microsoft's code page 932),\n"
-           "                         for input, TEXT and output; also utf8, windows-31j, sjis,\n"
-           "                         shift_jis and shift-jis, in any case\n"
-           "      --whole            convert all of standard input as one text, line breaks\n"
-           "                         included; with utf-8, every LF, CR LF and lone CR becomes\n"
-           "                         CR LF first, as the window joins its lines; cp932 bytes\n"
-           "                         are taken as they are\n"
-           "      --braille          nisendoka only: braille patterns (U+2800-U+283F) in place\n"
-           "                         of 南無阿弥陀仏; needs utf-8\n"
+           "      --encoding NAME    utf-8 (the default) or cp932 (Microsoft's code page\n"
+           "                         932) for input, TEXT and output; utf8, windows-31j,\n"
+           "                         sjis, shift_jis and shift-jis too, in any case\n"
+           "      --whole            convert all of standard input as one text, line\n"
+           "                         breaks included; with utf-8, every LF, CR LF and\n"
+           "                         lone CR first becomes CR LF, as the window joins its\n"
+           "                         lines; cp932 bytes are taken as they are\n"
+           "      --braille          nisendoka only: braille patterns (U+2800-U+283F) in\n"
+           "                         place of 南無阿弥陀仏; needs utf-8\n"
            "  -h, --help             show this help\n"
            "  -V, --version          show the version\n"
            "\n"
-           "Exit status: 0 when everything was converted; 1 when something could not be (the\n"
-           "rest is still written, and standard error says where); 2 on a usage error; 3 when\n"
-           "reading or writing failed, or the input was too large to hold.\n");
+           "Exit status:\n"
+           "  0  everything was converted\n"
+           "  1  something could not be converted (the rest is still written, and\n"
+           "     standard error says where)\n"
+           "  2  usage error\n"
+           "  3  reading or writing failed, or the input was too large to hold\n");
 }
 
 namespace {

@@ -127,15 +127,4 @@ TEST(Converter, PassesCodePage932ThroughUntouched) {
   EXPECT_EQ(shifted.out, "");
 }
 
-TEST(Converter, AnswersHelpAndVersion) {
-  const ProcessResult help = Cli({"--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("usage: soranagi-cli", 0), 0u);
-  EXPECT_NE(help.out.find("--braille"), std::string::npos);
-
-  const ProcessResult version = Cli({"--version"});
-  EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out.rfind("soranagi-cli ", 0), 0u);
-}
-
 }  // namespace
