@@ -1,11 +1,14 @@
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
 #include "cli/Gettext.h"
+#include "cli/Messages.h"
 #include "cli/Options.h"
 #include "cli/Run.h"
 
@@ -20,6 +23,14 @@ std::string LocaleDirectory() {
   return (program.parent_path() / SORANAGI_LOCALEDIR_FROM_BINDIR).lexically_normal();
 }
 
+// The answer to --help or --version: a failure to write it is reported as for a conversion.
+int Answer(const std::string& text) {
+  if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return kExitConverted;
+  const std::string reason = Format(_("cannot write the output: %s"), std::strerror(errno));
+  std::fprintf(stderr, "soranagi-cli: %s\n", reason.c_str());
+  return kExitInputOutput;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -29,12 +40,8 @@ int main(int argc, char** argv) {
 
   const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
   switch (parsed.action) {
-    case ParsedCommandLine::Action::kHelp:
-      std::fputs(Help().c_str(), stdout);
-      return kExitConverted;
-    case ParsedCommandLine::Action::kVersion:
-      std::puts("soranagi-cli " SORANAGI_VERSION);
-      return kExitConverted;
+    case ParsedCommandLine::Action::kHelp: return Answer(Help());
+    case ParsedCommandLine::Action::kVersion: return Answer("soranagi-cli " SORANAGI_VERSION "\n");
     case ParsedCommandLine::Action::kUsageError:
       std::fprintf(stderr, "soranagi-cli: %s\n%s", parsed.error.c_str(), Usage().c_str());
       return kExitUsage;

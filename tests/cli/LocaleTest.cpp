@@ -92,4 +92,24 @@ INSTANTIATE_TEST_SUITE_P(
                     EnvironmentCase{{"LANG=ja_JP.UTF-8", "LANGUAGE=en"}, false},
                     EnvironmentCase{{"LANG=ja_JP.UTF-8", "LANGUAGE=fr:ja"}, true}));
 
+TEST(Locale, HelpThatCannotBeWrittenIsReportedInTheLanguage) {
+  struct Language {
+    const std::vector<std::string>& environment;
+    std::string message;
+  };
+  for (const Language& language : {Language{kEnglish, "soranagi-cli: cannot write the output: "},
+                                   Language{kJapanese, "soranagi-cli: 出力を書けません: "}}) {
+    for (const char* option : {"--help", "--version"}) {
+      std::vector<std::string> command{"-i"};
+      command.insert(command.end(), language.environment.begin(), language.environment.end());
+      command.insert(command.end(),
+                     {"/bin/sh", "-c", "exec \"$0\" \"$1\" > /dev/full", SORANAGI_CLI, option});
+      const ProcessResult result = RunProcess("/usr/bin/env", command);
+      EXPECT_EQ(result.status, 3) << option;
+      EXPECT_EQ(result.err.rfind(language.message, 0), 0u) << result.err;
+      EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+    }
+  }
+}
+
 }  // namespace
