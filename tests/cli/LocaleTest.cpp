@@ -112,4 +112,48 @@ TEST(Locale, HelpThatCannotBeWrittenIsReportedInTheLanguage) {
   }
 }
 
+// What could not be converted is named with its place, in the words of the locale.
+struct FailureCase {
+  std::vector<std::string> arguments;
+  std::string input;
+  std::string english;  // lines that standard error must hold
+  std::string japanese;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+  for (const std::string& argument : c.arguments) *os << argument << ' ';
+}
+
+class FailureReport : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(FailureReport, SpeaksTheLanguageOfTheLocale) {
+  const ProcessResult english = RunCli(kEnglish, GetParam().arguments, GetParam().input);
+  EXPECT_EQ(english.status, 1);
+  EXPECT_NE(english.err.find(GetParam().english), std::string::npos) << english.err;
+
+  const ProcessResult japanese = RunCli(kJapanese, GetParam().arguments, GetParam().input);
+  EXPECT_EQ(japanese.status, 1);
+  EXPECT_NE(japanese.err.find(GetParam().japanese), std::string::npos) << japanese.err;
+  EXPECT_EQ(japanese.out, english.out);
+}
+
+std::string Lines(const std::string& line, int count) {
+  std::string lines;
+  for (int i = 0; i < count; ++i) lines += line;
+  return lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, FailureReport,
+    testing::Values(
+        FailureCase{{"-c", "soroban", "-e"},
+                    "あ\nが\n",
+                    "soranagi-cli: <stdin>:2:1: contains characters that cannot be converted: が\n",
+                    "soranagi-cli: <stdin>:2:1: 変換できない文字が含まれています: が\n"},
+        FailureCase{{"-c", "soroban", "-d", "11", "1"},
+                    "",
+                    "soranagi-cli: <arg>:2:1: contains characters that cannot be converted: 1\n",
+                    "soranagi-cli: <arg>:2:1: 変換できない文字が含まれています: 1\n"},
+        FailureCase{{"-c", "soroban", "-e"}, Lines("が\n", 25), "and 5 more", "ほか 5 件"}));
+
 }  // namespace
