@@ -156,18 +156,19 @@ ParsedCommandLine UsageError(std::string reason) {
 ParsedCommandLine ParseCommandLine(int argc, char** argv) {
   ParsedCommandLine parsed;
   Options& options = parsed.options;
-  std::optional<Given> cipher, encoding, direction;
+  std::optional<Given> cipher, encoding;
+  std::optional<int> direction;  // 'e' or 'd'
+
   opterr = 0;  // the reasons below replace getopt's own messages
   optind = 0;  // GNU getopt: start afresh, so that parsing can run more than once
   for (int c; (c = getopt_long(argc, argv, kShortOptions, kLongOptions, nullptr)) != -1;) {
-    std::optional<std::string> conflict;
     switch (c) {
       case 'c': {
         const std::optional<int> kind = Choose(kCiphers, optarg);
         if (!kind)
           return UsageError(Format(_("unknown cipher '%s' (known ciphers: %s)"),
                                    Printable(optarg).c_str(), Names(kCiphers).c_str()));
-        conflict = Record(cipher, *kind, optarg, c);
+        if (auto conflict = Record(cipher, *kind, optarg, c)) return UsageError(*conflict);
         options.cipherKind = *kind;
         break;
       }
@@ -176,15 +177,15 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
         if (!utf8)
           return UsageError(Format(_("unknown encoding '%s' (known encodings: %s)"),
                                    Printable(optarg).c_str(), Names(kEncodings).c_str()));
-        conflict = Record(encoding, *utf8, optarg, c);
+        if (auto conflict = Record(encoding, *utf8, optarg, c)) return UsageError(*conflict);
         options.utf8 = *utf8;
         break;
       }
       case 'e':
       case 'd':
-        if (direction && direction->value != c)
+        if (direction && *direction != c)
           return UsageError(_("-e (encrypt) and -d (decrypt) cannot be given together"));
-        direction = Given{c, {}};
+        direction = c;
         options.direction = c == 'e' ? kDirectionEncrypt : kDirectionDecrypt;
         break;
       case kWhole: options.whole = true; break;
@@ -207,7 +208,6 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
         return UsageError(Format(_("unknown option '%s'"),
                                  Printable(std::string{'-', static_cast<char>(optopt)}).c_str()));
     }
-    if (conflict) return UsageError(*conflict);
   }
   options.texts.assign(argv + optind, argv + argc);
 
