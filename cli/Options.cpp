@@ -120,11 +120,11 @@ std::string LongOptionError(std::string_view argument) {
       break;
     }
   }
-  const std::string shown = Printable(std::string("--") + std::string(name));
-  if (matches == 0) return Format(_("unknown option '%s'"), shown.c_str());
+  if (matches == 0 || name.empty())
+    return Format(_("unknown option '%s'"), Printable(argument).c_str());
   if (matches > 1)
-    return Format(_("option '%s' is ambiguous (possibilities: %s)"), shown.c_str(),
-                  candidates.c_str());
+    return Format(_("option '%s' is ambiguous (possibilities: %s)"),
+                  Printable(argument.substr(0, name.size() + 2)).c_str(), candidates.c_str());
   return Format(_("option '%s' takes no value"), (std::string("--") + match->name).c_str());
 }
 
