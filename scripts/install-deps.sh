@@ -30,6 +30,7 @@ test="
   libclang-rt-14-dev
   llvm
   time
+  locales
 "
 
 package="
@@ -44,10 +45,11 @@ package="
 
 [ $# -gt 0 ] || set -- run
 wanted=""
+testing=no
 for list in "$@"; do
   case $list in
     run) wanted="$wanted $run" ;;
-    test) wanted="$wanted $test" ;;
+    test) wanted="$wanted $test" testing=yes ;;
     package) wanted="$wanted $package" ;;
     *) echo "install-deps.sh: unknown list '$list' (run, test or package)" >&2; exit 2 ;;
   esac
@@ -59,12 +61,22 @@ for p in $wanted; do
     missing="$missing $p"
   fi
 done
-[ -z "$missing" ] && exit 0
-
-echo "installing:$missing"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -q
-# shellcheck disable=SC2086
-$sudo apt-get install -y -q --no-install-recommends $missing
+
+if [ -n "$missing" ]; then
+  echo "installing:$missing"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -q
+  # shellcheck disable=SC2086
+  $sudo apt-get install -y -q --no-install-recommends $missing
+fi
+
+# The tests read the converter's messages under a Japanese locale, which Debian builds from
+# /etc/locale.gen: add it there and build it, once.
+if [ "$testing" = yes ] && ! locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\{0,1\}8'; then
+  echo "generating the locale ja_JP.UTF-8"
+  grep -qx 'ja_JP.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null ||
+    echo 'ja_JP.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+  $sudo locale-gen
+fi
