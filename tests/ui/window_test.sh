@@ -17,6 +17,11 @@ for tool in Xvfb xdotool xclip import; do
   command -v "$tool" >/dev/null || fail "$tool is missing; scripts/install-deps.sh installs it"
 done
 
+# No locale variables at all, as on a fresh machine: the titles must be right under any locale.
+for variable in $(env | sed -n 's/^\(LANG\|LANGUAGE\|LC_[A-Z_]*\)=.*/\1/p'); do
+  unset "$variable"
+done
+
 work=$(mktemp -d)
 started=""
 # Waits for each process to end, so that the next X server to take this display number does not
