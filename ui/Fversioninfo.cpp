@@ -1,6 +1,7 @@
 #include "ui/Fversioninfo.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
@@ -36,6 +37,8 @@ TfrmVersionInfo::TfrmVersionInfo(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmVersionInfo>()) {
   ui->setupUi(this);
   setWindowFlag(Qt::WindowMinMaxButtonsHint);
+  ui->Image1->setPixmap(
+      QGuiApplication::windowIcon().pixmap(ui->Image1->size(), devicePixelRatio()));
   ui->Label1->adjustSize();
   ui->Label2->adjustSize();
   ui->Label4->setText(ui->Label4->text().arg(kWebPage));
