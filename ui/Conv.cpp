@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QTextDocument>
 #include <string>
@@ -10,13 +11,14 @@
 #include "cipher/ConversionCommand.h"
 #include "codepage/Cp932.h"
 #include "ui/Fversioninfo.h"
+#include "ui/OuterFrame.h"
 #include "ui_Conv.h"
 
 TfrmConv* frmConv = nullptr;
 
 namespace {
 
-// Where the window opens: where it was laid out, not centred.
+// Where the window's outer frame opens: where it was laid out, not centred.
 constexpr QPoint kLaidOutPosition{363, 250};
 
 // The whole text of a text box as the engine takes it: its lines joined by CR LF, in code page
@@ -52,7 +54,8 @@ TfrmConv::TfrmConv(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
   ui->rdoDirectItems->setId(ui->rdoDirectDecrypt, kDirectionDecrypt);
   // The first control in tab order takes the focus when the window first becomes active.
   ui->rdoDirectItems->checkedButton()->setFocus();
-  move(kLaidOutPosition);
+  SetOuterGeometry(*this, QRect(kLaidOutPosition, size()));
+  KeepControlsWhole(*ui->centralwidget);
 }
 
 TfrmConv::~TfrmConv() = default;

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "ui/Conv.h"
+#include "ui/OuterFrame.h"
 #include "ui/ScreenCursor.h"
 #include "ui_Fversioninfo.h"
 
@@ -21,12 +22,10 @@ namespace {
 // The address of the web page that the notice names, as whoever ships the program has set it.
 const QString kWebPage = QStringLiteral(SORANAGI_WEB_PAGE);
 
-// Where a window of the given size is centred on the main window, both by their outer frames,
-// halves rounded toward zero and kept on the screen's left and top. Before its first showing the
-// window's own frame is not known yet; it is taken to be the main window's.
-QPoint CentredOnMainWindow(QSize size) {
+// Where a window with this outer size is centred on the main window, both by their outer frames,
+// halves rounded toward zero and kept on the screen's left and top.
+QPoint CentredOnMainWindow(QSize outer) {
   const QRect main = frmConv->frameGeometry();
-  const QSize outer = size + (main.size() - frmConv->size());
   return {std::max(0, main.x() + (main.width() - outer.width()) / 2),
           std::max(0, main.y() + (main.height() - outer.height()) / 2)};
 }
@@ -43,6 +42,7 @@ TfrmVersionInfo::TfrmVersionInfo(QWidget* parent)
   ui->Label2->adjustSize();
   ui->Label4->setText(ui->Label4->text().arg(kWebPage));
   ui->Label4->installEventFilter(this);
+  KeepControlsWhole(*this);
 }
 
 TfrmVersionInfo::~TfrmVersionInfo() = default;
@@ -88,10 +88,12 @@ void TfrmVersionInfo::mouseMoveEvent(QMouseEvent* event) {
   QDialog::mouseMoveEvent(event);
 }
 
-void TfrmVersionInfo::showEvent(QShowEvent* event) {
+// Placed before the first showing creates the window in the window system.
+void TfrmVersionInfo::setVisible(bool visible) {
   // Until it has been placed, the window has not been shown yet.
-  if (!testAttribute(Qt::WA_Moved)) move(CentredOnMainWindow(size()));
-  QDialog::showEvent(event);
+  if (visible && !testAttribute(Qt::WA_Moved))
+    SetOuterGeometry(*this, QRect(CentredOnMainWindow(size()), size()));
+  QDialog::setVisible(visible);
 }
 
 // The hand cursor of the link must not stay over the main window once this window is gone.
