@@ -41,6 +41,10 @@ TfrmVersionInfo::TfrmVersionInfo(QWidget* parent)
   ui->Label1->adjustSize();
   ui->Label2->adjustSize();
   ui->Label4->setText(ui->Label4->text().arg(kWebPage));
+  // As tall as its two wrapped lines with their underlines, whatever the font's line height.
+  ui->Label4->resize(
+      ui->Label4->width(),
+      std::max(ui->Label4->height(), ui->Label4->heightForWidth(ui->Label4->width())));
   ui->Label4->installEventFilter(this);
   KeepControlsWhole(*this);
 }
