@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "ui/Conv.h"
+#include "ui/LinkLabel.h"
 #include "ui/OuterFrame.h"
 #include "ui/ScreenCursor.h"
 #include "ui_Fversioninfo.h"
@@ -46,6 +47,7 @@ TfrmVersionInfo::TfrmVersionInfo(QWidget* parent)
       ui->Label4->width(),
       std::max(ui->Label4->height(), ui->Label4->heightForWidth(ui->Label4->width())));
   ui->Label4->installEventFilter(this);
+  connect(ui->Label4, &LinkLabel::activated, this, &TfrmVersionInfo::Label4Click);
   KeepControlsWhole(*this);
 }
 
@@ -68,15 +70,7 @@ void TfrmVersionInfo::FormMouseMove() {
 }
 
 bool TfrmVersionInfo::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui->Label4) {
-    if (event->type() == QEvent::MouseMove) Label4MouseMove();
-    if (event->type() == QEvent::MouseButtonRelease) {
-      const auto* mouse = static_cast<const QMouseEvent*>(event);
-      if (mouse->button() == Qt::LeftButton &&
-          ui->Label4->rect().contains(mouse->position().toPoint()))
-        Label4Click();
-    }
-  }
+  if (watched == ui->Label4 && event->type() == QEvent::MouseMove) Label4MouseMove();
   return QDialog::eventFilter(watched, event);
 }
 
