@@ -11,6 +11,7 @@
 #include <QTest>
 #include <memory>
 
+#include "Fonts.h"
 #include "Forms.h"
 #include "ModalWindows.h"
 #include "TestMain.h"
@@ -118,7 +119,7 @@ class ConvTest : public QObject {
     QFETCH(int, pixelSize);
     QFETCH(bool, bold);
     const QFontInfo font(forms_.main->findChild<QWidget*>(control)->font());
-    QCOMPARE(font.family(), QStringLiteral("IPAPGothic"));
+    QCOMPARE(font.family(), FallbackFamily());
     QCOMPARE(font.pixelSize(), pixelSize);
     QCOMPARE(font.bold(), bold);
   }

@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <memory>
 
+#include "Fonts.h"
 #include "Forms.h"
 #include "ModalWindows.h"
 #include "TestMain.h"
@@ -172,7 +173,7 @@ class VersionInfoTest : public QObject {
     QFETCH(bool, underline);
     const QWidget* label = forms_.about->findChild<QWidget*>(control);
     const QFontInfo font(label->font());
-    QCOMPARE(font.family(), QStringLiteral("IPAPGothic"));
+    QCOMPARE(font.family(), FallbackFamily());
     QCOMPARE(font.pixelSize(), pixelSize);
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.underline(), underline);
