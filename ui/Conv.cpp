@@ -1,8 +1,12 @@
 #include "ui/Conv.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPoint>
+#include <QRect>
+#include <QSpacerItem>
 #include <QString>
 #include <QTextDocument>
 #include <string>
@@ -10,13 +14,15 @@
 #include "cipher/ConversionCommand.h"
 #include "codepage/Cp932.h"
 #include "ui/Fversioninfo.h"
+#include "ui/OuterFrame.h"
+#include "ui/RadioGroup.h"
 #include "ui_Conv.h"
 
 TfrmConv* frmConv = nullptr;
 
 namespace {
 
-// Where the window opens: where it was laid out, not centred.
+// Where the window's outer frame opens: where it was laid out, not centred.
 constexpr QPoint kLaidOutPosition{363, 250};
 
 // The whole text of a text box as the engine takes it: its lines joined by CR LF, in code page
@@ -37,6 +43,13 @@ void SetCp932Text(QPlainTextEdit& memo, const std::string& cp932) {
 void ShowConversionFailure(QWidget* owner) {
   const QString message = QStringLiteral("変換できない文字が含まれています");
   QMessageBox box(QMessageBox::NoIcon, message, message, QMessageBox::Ok, owner);
+  // Wide enough for the window manager to show the whole title beside the frame's icon and
+  // buttons; a message box takes its width from its layout alone.
+  const QFontMetrics metrics = box.fontMetrics();
+  const int titleWidth = metrics.horizontalAdvance(message) + 6 * metrics.height();
+  auto* layout = static_cast<QGridLayout*>(box.layout());
+  layout->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  layout->rowCount(), 0, 1, layout->columnCount());
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }
@@ -45,6 +58,8 @@ void ShowConversionFailure(QWidget* owner) {
 
 TfrmConv::TfrmConv(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TfrmConv>()) {
   ui->setupUi(this);
+  PlaceItemsBelowTitle(*ui->rdoKind);
+  PlaceItemsBelowTitle(*ui->rdoDirect);
   // The selected item's id is the cipher kind or the direction that the engine takes.
   ui->rdoKindItems->setId(ui->rdoKindNisendoka, kCipherNisendoka);
   ui->rdoKindItems->setId(ui->rdoKindSoroban, kCipherSoroban);
@@ -52,7 +67,8 @@ TfrmConv::TfrmConv(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
   ui->rdoDirectItems->setId(ui->rdoDirectDecrypt, kDirectionDecrypt);
   // The first control in tab order takes the focus when the window first becomes active.
   ui->rdoDirectItems->checkedButton()->setFocus();
-  move(kLaidOutPosition);
+  SetOuterGeometry(*this, QRect(kLaidOutPosition, size()));
+  KeepControlsWhole(*ui->centralwidget);
 }
 
 TfrmConv::~TfrmConv() = default;

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <memory>
 
+#include "Fonts.h"
 #include "Forms.h"
 #include "ModalWindows.h"
 #include "TestMain.h"
@@ -61,10 +62,8 @@ class ConvTest : public QObject {
 
   void startState() {
     QCOMPARE(forms_.main->windowTitle(), QStringLiteral("ソラナギ？"));
-    // The outer frame is where it was laid out; the client area has the laid-out size, frame and
-    // all where the window system adds no frame (the offscreen platform adds a thin one).
-    QCOMPARE(forms_.main->frameGeometry().topLeft(), QPoint(363, 250));
-    QCOMPARE(forms_.main->size(), QSize(466, 309));
+    // The outer frame, the platform's thin frame included, is where and as large as laid out.
+    QCOMPARE(forms_.main->frameGeometry(), QRect(363, 250, 466, 309));
     QVERIFY(Find<QRadioButton>("rdoKindNisendoka")->isChecked());
     QVERIFY(Find<QRadioButton>("rdoDirectEncrypt")->isChecked());
     QVERIFY(memBefore()->toPlainText().isEmpty());
@@ -74,8 +73,16 @@ class ConvTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), Find<QRadioButton>("rdoDirectEncrypt"));
   }
 
-  // The controls sit at their places below the menu bar, none cut off by the window's edge.
-  void controlsBelowTheMenuBar() {
+  // The controls sit at their places below the menu bar, none cut off by the window's edge, not
+  // even when the window is shrunk as far as it goes.
+  void controlsWhole_data() {
+    QTest::addColumn<QSize>("resizedTo");
+    QTest::newRow("as laid out") << QSize();
+    QTest::newRow("shrunk") << QSize(120, 80);
+  }
+  void controlsWhole() {
+    QFETCH(QSize, resizedTo);
+    if (resizedTo.isValid()) forms_.main->resize(resizedTo);
     QWidget* client = forms_.main->centralWidget();
     QCOMPARE(client->y(), forms_.main->menuBar()->geometry().bottom() + 1);
     QCOMPARE(memBefore()->geometry(), QRect(160, 40, 281, 81));
@@ -112,7 +119,7 @@ class ConvTest : public QObject {
     QFETCH(int, pixelSize);
     QFETCH(bool, bold);
     const QFontInfo font(forms_.main->findChild<QWidget*>(control)->font());
-    QCOMPARE(font.family(), QStringLiteral("IPAPGothic"));
+    QCOMPARE(font.family(), FallbackFamily());
     QCOMPARE(font.pixelSize(), pixelSize);
     QCOMPARE(font.bold(), bold);
   }
