@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "codepage/Cp932Tables.h"
 #include "codepage/Iconv.h"
@@ -59,9 +60,10 @@ bool AsciiIsItself() {
   return itself;
 }
 
-}  // namespace
-
-void AppendFromUtf8(std::string_view utf8, std::string& cp932) {
+// The conversion of AppendFromUtf8, telling `origin` where in the UTF-8 each byte it writes came
+// from, in the order it writes them; a kana composed with its mark keeps the kana's place.
+template <class Origin>
+void Append(std::string_view utf8, std::string& cp932, Origin origin) {
   // One byte of UTF-8 gives at most two of code page 932 (a stray byte gives 〓), every longer
   // character at most as many as it has. The room is made for the usual case, one byte for one,
   // and grown only when stray bytes need more; it always holds a word more than needed.
@@ -81,6 +83,7 @@ void AppendFromUtf8(std::string_view utf8, std::string& cp932) {
     if (lead < 0x80 && asciiIsItself && pos + kWord <= utf8.size() &&
         (std::memcpy(&word, utf8.data() + pos, kWord), (word & 0x8080808080808080u) == 0)) {
       std::memcpy(cp932.data() + end, &word, kWord);
+      for (std::size_t i = 0; i < kWord; ++i) origin(pos + i);
       end += kWord;
       pos += kWord;
       previous = static_cast<unsigned char>(utf8[pos - 1]);
@@ -88,6 +91,7 @@ void AppendFromUtf8(std::string_view utf8, std::string& cp932) {
       continue;
     }
     const Utf8Character c = ReadUtf8(utf8.substr(pos));
+    const std::size_t at = pos;
     pos += c.length;
     const char32_t codePoint = c.valid ? c.codePoint : kGeta;
     if (codePoint == kVoicedMark || codePoint == kSemiVoicedMark) {
@@ -100,9 +104,21 @@ void AppendFromUtf8(std::string_view utf8, std::string& cp932) {
     }
     previous = codePoint;
     previousAt = end;
-    end += WriteCode(codes, codePoint, cp932.data() + end);
+    const std::size_t written = WriteCode(codes, codePoint, cp932.data() + end);
+    for (std::size_t i = 0; i < written; ++i) origin(at);
+    end += written;
   }
   cp932.resize(end);
+}
+
+}  // namespace
+
+void AppendFromUtf8(std::string_view utf8, std::string& cp932) {
+  Append(utf8, cp932, [](std::size_t) {});
+}
+
+void AppendFromUtf8(std::string_view utf8, std::string& cp932, std::vector<std::size_t>& origins) {
+  Append(utf8, cp932, [&origins](std::size_t at) { origins.push_back(at); });
 }
 
 std::string FromUtf8(std::string_view utf8) {

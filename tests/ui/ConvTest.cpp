@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextCharFormat>
+#include <QTextEdit>
 #include <memory>
 
 #include "Fonts.h"
@@ -161,6 +163,63 @@ class ConvTest : public QObject {
     const QList<SeenBox> boxes = Execute();
     QCOMPARE(memAfter()->toPlainText(), output);
     QCOMPARE(boxes.size(), fails ? 1 : 0);
+  }
+
+  // The characters that a failed conversion skipped are marked in the input box, by extra
+  // selections: in the mask, ^ stands under every marked position of the document.
+  void skippedCharactersAreMarked_data() {
+    QTest::addColumn<int>("cipherKind");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("mask");
+    const auto row = [](const char* name, int kind, int direction, const char* input,
+                        const char* mask) {
+      QTest::newRow(name) << kind << direction << QString::fromUtf8(input)
+                          << QString::fromUtf8(mask);
+    };
+    row("abacus, encrypt, a voiced kana", 1, 0, "がっこう", "^   ");
+    row("abacus, encrypt, a one-byte character shifts the frame", 1, 0, "あaい", " ^^");
+    row("abacus, encrypt, a kana with a combining mark", 1, 0, "か\u3099あ", "^^ ");
+    row("abacus, decrypt, the line break and a last digit", 1, 1, "11\n2", "  ^^");
+    row("chant, encrypt, a pair without a row", 0, 0, "アャイ", "^^ ");
+    row("chant, encrypt, outside the code page", 0, 0, "ア😀イ", " ^^ ");
+    row("chant, decrypt, a prefix at the end", 0, 1, "南、弥", "  ^");
+    row("chant, decrypt, a prefix and its main cell", 0, 1, "南、陀、南、", "  ^^^ ");
+    row("chant, decrypt, nothing fails", 0, 1, "南、", "  ");
+  }
+  void skippedCharactersAreMarked() {
+    QFETCH(int, cipherKind);
+    QFETCH(int, direction);
+    QFETCH(QString, input);
+    QFETCH(QString, mask);
+    Choose(cipherKind, direction);
+    memBefore()->setPlainText(input);
+    Execute();
+    QString marked(input.size(), QLatin1Char(' '));
+    for (const QTextEdit::ExtraSelection& selection : memBefore()->extraSelections()) {
+      QCOMPARE(selection.format.underlineStyle(), QTextCharFormat::WaveUnderline);
+      for (int i = selection.cursor.selectionStart(); i < selection.cursor.selectionEnd(); ++i)
+        marked[i] = QLatin1Char('^');
+    }
+    QCOMPARE(marked, mask);
+    QCOMPARE(memBefore()->toPlainText(), input);  // the document itself is untouched
+  }
+
+  // The marks go when the input is edited, and when a conversion succeeds.
+  void marksGo() {
+    Choose(1, 0);
+    memBefore()->setPlainText(QStringLiteral("が"));
+    Execute();
+    QCOMPARE(memBefore()->extraSelections().size(), 1);
+    Type(memBefore(), QStringLiteral("あ"));
+    QVERIFY(memBefore()->extraSelections().isEmpty());
+    memBefore()->setPlainText(QStringLiteral("が"));
+    Execute();
+    memBefore()->blockSignals(true);  // a new text that is not an edit, to see Execute clear
+    memBefore()->setPlainText(QStringLiteral("あ"));
+    memBefore()->blockSignals(false);
+    QCOMPARE(Execute().size(), 0);
+    QVERIFY(memBefore()->extraSelections().isEmpty());
   }
 
   // The box comes after the output box shows what could be converted.

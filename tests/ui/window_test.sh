@@ -4,7 +4,7 @@
 # failure box and the About window seen by their titles and outer frames; the main window's
 # minimum size; the end from the menu and from the close box, both with exit code 0. Saves
 # pictures of the main window, the failure box and the About window, frames included, as
-# PICTURES-main.png, PICTURES-failure.png and PICTURES-about.png.
+# PICTURES-main.png, PICTURES-failure.png, PICTURES-marked.png and PICTURES-about.png.
 #   window_test.sh PROGRAM CLOSE-REQUEST PICTURES [WINDOW-MANAGER]
 set -eu
 program=$1
@@ -169,6 +169,7 @@ xdotool windowfocus --sync "$box"
 xdotool key Return
 eventually is_gone '変換できない文字が含まれています' || fail "Enter did not close the failure box"
 check_output '432513'
+picture "$main" marked  # が, which could not be converted, is underlined in the input box
 
 # Alt+H, A opens the About window, centred on the main window; Escape leaves it open, Enter
 # presses OK.
