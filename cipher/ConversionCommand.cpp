@@ -18,12 +18,19 @@ std::unique_ptr<clConvCode> CreateCipher(int cipherKind) {
 
 }  // namespace
 
-ConversionOutcome ExecuteConversion(int cipherKind, int direction, const std::string& input) {
+bool ExecuteConversion(int cipherKind, int direction, std::string_view input,
+                       ConversionSink& sink) {
   const std::unique_ptr<clConvCode> cipher = CreateCipher(cipherKind);
+  if (direction == kDirectionEncrypt) return cipher->EncryptTo(input, sink);
+  if (direction == kDirectionDecrypt) return cipher->DecryptTo(input, sink);
+  return false;
+}
+
+ConversionOutcome ExecuteConversion(int cipherKind, int direction, const std::string& input) {
   ConversionOutcome outcome{{}, false};
-  if (direction == kDirectionEncrypt)
-    outcome.result = cipher->Encrypt(input, outcome.output);
-  else if (direction == kDirectionDecrypt)
-    outcome.result = cipher->Decrypt(input, outcome.output);
+  {
+    StringSink sink(outcome.output);  // the output is whole once the sink is gone
+    outcome.result = ExecuteConversion(cipherKind, direction, std::string_view(input), sink);
+  }
   return outcome;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "cipher/ConversionSink.h"
 #include "cipher/KanaText.h"
 
 // The cipher kinds and directions, as the main window's choices number them.
@@ -21,3 +23,7 @@ struct ConversionOutcome {
 // Runs one conversion of the whole input with a fresh cipher of the given kind, in the given
 // direction; a direction other than encryption and decryption runs nothing and gives false.
 ConversionOutcome ExecuteConversion(int cipherKind, int direction, const std::string& input);
+
+// The same conversion, handing the output and every skipped piece of the input to a sink; the
+// result.
+bool ExecuteConversion(int cipherKind, int direction, std::string_view input, ConversionSink& sink);

@@ -40,10 +40,13 @@ class KanaIndex {
   }
 
   const Entry* Find(std::string_view text) const {
-    if (text.size() == 2) return kana_[KanaKey(text.data())];
+    if (text.size() == 2) return FindKana(text.data());
     if (text.size() == 4) return pairs_[PairSlot(text.data(), text.data() + 2)];
     return nullptr;
   }
+
+  // The row of the two bytes at `kana`.
+  const Entry* FindKana(const char* kana) const { return kana_[KanaKey(kana)]; }
 
   // The row of the kana at `first`, or of the pair of it and the kana at `second`: for the hot
   // path, which decides the unit itself and reads both lookups unconditionally.

@@ -14,11 +14,6 @@ constexpr bool AllCodesHaveTwoDigits() {
 }
 static_assert(AllCodesHaveTwoDigits());
 
-const KanaIndex<SorobanCodeEntry>& IndexByKana() {
-  static const KanaIndex<SorobanCodeEntry> index(SorobanCodeTable);
-  return index;
-}
-
 const std::array<const SorobanCodeEntry*, 100>& IndexByCode() {
   static const auto index = [] {
     std::array<const SorobanCodeEntry*, 100> firstRow{};
@@ -35,8 +30,13 @@ bool IsAsciiDigit(char c) {
 
 }  // namespace
 
+const KanaIndex<SorobanCodeEntry>& SorobanIndexByKana() {
+  static const KanaIndex<SorobanCodeEntry> index(SorobanCodeTable);
+  return index;
+}
+
 const SorobanCodeEntry* FindSorobanRowByKana(std::string_view kana) {
-  return IndexByKana().Find(kana);
+  return SorobanIndexByKana().Find(kana);
 }
 
 const SorobanCodeEntry* FindSorobanRowByDigits(std::string_view digits) {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "cipher/KanaIndex.h"
 #include "cipher/KanaText.h"
 
 // One row of the abacus cipher's table: a kana and its number, the tens digit its line of the
@@ -70,4 +71,5 @@ inline constexpr SorobanCodeEntry SorobanCodeTable[] = {
 // The searches of the table, each giving the row that a walk from the first row would find first,
 // or nullptr where the walk would reach the terminator. They read an index built from the table.
 const SorobanCodeEntry* FindSorobanRowByKana(std::string_view kana);
+const KanaIndex<SorobanCodeEntry>& SorobanIndexByKana();  // for the hot path of encryption
 const SorobanCodeEntry* FindSorobanRowByDigits(std::string_view digits);  // as "%02d" writes code

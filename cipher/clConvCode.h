@@ -1,15 +1,30 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-// The interface of every cipher. An operation reads its whole input, appends the conversion of
-// every piece it can convert to the output (never clearing it), skips the pieces it cannot, and
-// returns false if there was any such piece. It raises no errors and keeps no state.
+#include "cipher/ConversionSink.h"
+
+// The interface of every cipher. An operation reads its whole input, converts every piece it can,
+// skips the pieces it cannot, and returns false if there was any such piece. It raises no errors
+// of its own and keeps no state.
 class clConvCode {
  public:
   clConvCode() = default;
   virtual ~clConvCode() = default;
 
-  virtual bool Encrypt(const std::string& plainText, std::string& cipherText) const = 0;
-  virtual bool Decrypt(const std::string& cipherText, std::string& plainText) const = 0;
+  // Append the conversion to the output, never clearing it.
+  virtual bool Encrypt(const std::string& plainText, std::string& cipherText) const {
+    StringSink sink(cipherText);
+    return EncryptTo(plainText, sink);
+  }
+  virtual bool Decrypt(const std::string& cipherText, std::string& plainText) const {
+    StringSink sink(plainText);
+    return DecryptTo(cipherText, sink);
+  }
+
+  // Each cipher's own conversions: one scan that hands the output, and every skipped piece as its
+  // byte range in the input, to a sink.
+  virtual bool EncryptTo(std::string_view plainText, ConversionSink& sink) const = 0;
+  virtual bool DecryptTo(std::string_view cipherText, ConversionSink& sink) const = 0;
 };

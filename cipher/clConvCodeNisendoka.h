@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "cipher/CellSink.h"
 #include "cipher/clConvCode.h"
 
 // The "二銭銅貨" cipher: every kana becomes one or two Japanese braille cells (a voiced,
@@ -10,11 +12,14 @@
 // the kana back in katakana.
 class clConvCodeNisendoka : public clConvCode {
  public:
-  // What Encrypt writes after every cell and Decrypt cuts the text at; empty until set.
+  // What EncryptTo writes after every cell and DecryptTo cuts the text at; empty until set.
   void SetDelimiter(const std::string& delimiter) { delimiter_ = delimiter; }
 
-  bool Encrypt(const std::string& plainText, std::string& cipherText) const override;
-  bool Decrypt(const std::string& cipherText, std::string& plainText) const override;
+  bool EncryptTo(std::string_view plainText, ConversionSink& sink) const override;
+  bool DecryptTo(std::string_view cipherText, ConversionSink& sink) const override;
+
+  // Encryption up to the cells, before they are written: the scan that EncryptTo runs.
+  bool EncryptCells(std::string_view plainText, CellSink& sink) const;
 
  private:
   std::string delimiter_;

@@ -1,5 +1,6 @@
 #include "cipher/clConvCodeSoroban.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -17,30 +18,43 @@ constexpr bool EveryKanaIsOnePiece() {
 }
 static_assert(EveryKanaIsOnePiece(), "decryption writes every kana as one two-byte piece");
 
-// Both directions cut the trimmed text into two-byte pieces (the last one a single byte when the
-// length is odd) and turn each piece into two bytes or, where it has no row, into nothing. So the
-// output grows by at most the text's length; it is written in place and cut to size after.
+// Both directions cut the trimmed text into two-byte pieces, the last one a single byte when the
+// length is odd, and turn each piece into two bytes or, where it has no row, into nothing. No
+// single byte has a row. The output is written a run of pieces at a time into room reserved for
+// the whole run, since no run writes more than it reads.
 template <class ConvertPiece>
-bool ConvertPieces(const std::string& input, std::string& output, ConvertPiece convertPiece) {
-  const cls_Trim trim;
-  const std::string_view text = trim.TrimView(input);
-  std::size_t end = output.size();
-  output.resize(end + text.size());
+bool ConvertPieces(std::string_view input, ConversionSink& sink, ConvertPiece convertPiece) {
+  const std::string_view text = cls_Trim().TrimView(input);
+  const std::size_t start = static_cast<std::size_t>(text.data() - input.data());
+  const std::size_t whole = text.size() / kPiece * kPiece;
   bool result = true;
-  for (std::size_t pos = 0; pos < text.size(); pos += kPiece) {
-    const bool converted = convertPiece(text.substr(pos, kPiece), output.data() + end);
-    end += kPiece * converted;
-    result &= converted;
+  for (std::size_t pos = 0; pos < whole;) {
+    const std::size_t runEnd = std::min(whole, pos + ConversionSink::kMinimumRoom);
+    char* const out = sink.Reserve(runEnd - pos);
+    std::size_t written = 0;
+    for (; pos < runEnd; pos += kPiece) {
+      if (convertPiece(text.data() + pos, out + written)) {
+        written += kPiece;
+      } else {
+        sink.Skip(start + pos, kPiece);
+        result = false;
+      }
+    }
+    sink.Advance(written);
   }
-  output.resize(end);
+  if (whole < text.size()) {
+    sink.Skip(start + whole, 1);
+    result = false;
+  }
   return result;
 }
 
 }  // namespace
 
-bool clConvCodeSoroban::Encrypt(const std::string& plainText, std::string& cipherText) const {
-  return ConvertPieces(plainText, cipherText, [](std::string_view piece, char* out) {
-    const SorobanCodeEntry* row = FindSorobanRowByKana(piece);
+bool clConvCodeSoroban::EncryptTo(std::string_view plainText, ConversionSink& sink) const {
+  const KanaIndex<SorobanCodeEntry>& index = SorobanIndexByKana();
+  return ConvertPieces(plainText, sink, [&index](const char* piece, char* out) {
+    const SorobanCodeEntry* row = index.FindKana(piece);
     if (row == nullptr) return false;
     // As "%02d" writes it; every code has at most two digits.
     out[0] = static_cast<char>('0' + row->code / 10);
@@ -49,9 +63,9 @@ bool clConvCodeSoroban::Encrypt(const std::string& plainText, std::string& ciphe
   });
 }
 
-bool clConvCodeSoroban::Decrypt(const std::string& cipherText, std::string& plainText) const {
-  return ConvertPieces(cipherText, plainText, [](std::string_view piece, char* out) {
-    const SorobanCodeEntry* row = FindSorobanRowByDigits(piece);
+bool clConvCodeSoroban::DecryptTo(std::string_view cipherText, ConversionSink& sink) const {
+  return ConvertPieces(cipherText, sink, [](const char* piece, char* out) {
+    const SorobanCodeEntry* row = FindSorobanRowByDigits({piece, kPiece});
     if (row == nullptr) return false;
     row->kana.view().copy(out, kPiece);
     return true;

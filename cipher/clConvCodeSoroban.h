@@ -7,6 +7,6 @@
 // at a time from its first byte, without looking at Shift-JIS lead bytes.
 class clConvCodeSoroban : public clConvCode {
  public:
-  bool Encrypt(const std::string& plainText, std::string& cipherText) const override;
-  bool Decrypt(const std::string& cipherText, std::string& plainText) const override;
+  bool EncryptTo(std::string_view plainText, ConversionSink& sink) const override;
+  bool DecryptTo(std::string_view cipherText, ConversionSink& sink) const override;
 };
