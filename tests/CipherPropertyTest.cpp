@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "cipher/ConversionCommand.h"
 #include "cipher/NisendokaCodeTable.h"
 #include "cipher/SorobanCodeTable.h"
 #include "cipher/clConvCodeNisendoka.h"
@@ -14,9 +13,9 @@
 #include "tests/ReferenceCiphers.h"
 #include "tests/Sjis.h"
 
-// The four operations and the conversion command against the reference conversions, on generated
-// texts: random bytes, table kana among other characters, and cipher text with damage; the chant
-// cipher with delimiters of one to six bytes and longer.
+// The four operations and the conversion command against the reference conversions (output,
+// result and skipped pieces) on generated texts: random bytes, table kana among other characters,
+// and cipher text with damage; the chant cipher with delimiters of one to six bytes and longer.
 namespace {
 
 using engine::Direction;
@@ -140,7 +139,7 @@ class Mismatches {
  public:
   void Check(const Conversion& actual, const Conversion& expected, const std::string& input,
              const std::string& delimiter = "") {
-    if (engine::Agrees(actual, expected)) return;
+    if (actual == expected) return;
     if (++count_ <= 5)
       ADD_FAILURE() << "input " << testing::PrintToString(input) << " delimiter "
                     << testing::PrintToString(delimiter) << ":\n     got " << actual
@@ -248,8 +247,7 @@ TEST(CipherPropertyTest, ExecuteConversionRunsAsTheReference) {
     const int kind = static_cast<int>(generate.Below(4)) - 1;
     const int direction = static_cast<int>(generate.Below(4)) - 1;
     const std::string input = generate.Padded(generate.Atoms(atoms, 20));
-    const ConversionOutcome outcome = ExecuteConversion(kind, direction, input);
-    mismatches.Check({outcome.output, outcome.result, {}},
+    mismatches.Check(engine::RunCommand(kind, direction, input),
                      reference::ExecuteConversion(kind, direction, input), input,
                      "kind " + std::to_string(kind) + " direction " + std::to_string(direction));
   }

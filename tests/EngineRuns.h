@@ -1,21 +1,21 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "cipher/clConvCode.h"
 #include "tests/ReferenceCiphers.h"
 
 // Runs an operation of the engine and gives what it did in the form of the reference conversions,
-// so that the two can be compared. The operation runs into an output that already holds text,
-// which must stay in front of what it appends.
+// so that the two can be compared. The scan runs into a RecordingSink, on an input held in a
+// buffer of exactly its size; the string version runs too, into an output that already holds
+// text, and must give the same output behind that text and the same result, or Run throws.
 namespace engine {
 
 enum class Direction { kEncrypt, kDecrypt };
 
 reference::Conversion Run(const clConvCode& cipher, Direction direction, std::string_view input);
 
-// Whether the engine's conversion is the reference's: the same output and result.
-bool Agrees(const reference::Conversion& engine, const reference::Conversion& expected);
+// ExecuteConversion in both its forms, checked the same way.
+reference::Conversion RunCommand(int cipherKind, int direction, std::string_view input);
 
 }  // namespace engine

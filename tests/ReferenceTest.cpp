@@ -63,8 +63,7 @@ TEST_P(ReferenceCaseTest, SkipsThesePieces) {
   const std::string input = Sjis(c.input);
   const Conversion expected{Sjis(c.output), c.result, c.skipped};
   EXPECT_EQ(ReferenceOf(c.operation, input), expected);
-  const Conversion engine = EngineOf(c.operation, input);
-  EXPECT_TRUE(engine::Agrees(engine, expected)) << "the engine gives " << engine;
+  EXPECT_EQ(EngineOf(c.operation, input), expected);
 }
 
 constexpr auto kSE = Operation::kSorobanEncrypt;
