@@ -5,8 +5,6 @@
 #include "cipher/clConvCodeNisendoka.h"
 #include "cipher/clConvCodeSoroban.h"
 
-namespace {
-
 std::unique_ptr<clConvCode> CreateCipher(int cipherKind) {
   if (cipherKind == kCipherNisendoka) {
     auto nisendoka = std::make_unique<clConvCodeNisendoka>();
@@ -15,8 +13,6 @@ std::unique_ptr<clConvCode> CreateCipher(int cipherKind) {
   }
   return std::make_unique<clConvCodeSoroban>();
 }
-
-}  // namespace
 
 bool ExecuteConversion(int cipherKind, int direction, std::string_view input,
                        ConversionSink& sink) {

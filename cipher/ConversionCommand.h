@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "cipher/ConversionSink.h"
 #include "cipher/KanaText.h"
+#include "cipher/clConvCode.h"
 
 // The cipher kinds and directions, as the main window's choices number them.
 inline constexpr int kCipherNisendoka = 0;  // "二銭銅貨"; every other kind is "算盤が恋を語る話"
@@ -14,6 +16,9 @@ inline constexpr int kDirectionDecrypt = 1;
 
 // The delimiter that every conversion with the "二銭銅貨" cipher uses.
 inline constexpr KanaText kNisendokaDelimiter{"、"};
+
+// A new cipher of the given kind, ready to convert: the "二銭銅貨" cipher with its delimiter set.
+std::unique_ptr<clConvCode> CreateCipher(int cipherKind);
 
 struct ConversionOutcome {
   std::string output;  // all that could be converted, in input order

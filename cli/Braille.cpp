@@ -1,9 +1,8 @@
 #include "cli/Braille.h"
 
-#include <string>
+#include <cstddef>
 
-#include "cipher/NisendokaCell.h"
-#include "codepage/Cp932.h"
+#include "codepage/Utf8.h"
 #include "text/cls_CommonString.h"
 
 namespace braille {
@@ -12,41 +11,38 @@ namespace {
 constexpr char32_t kBlankPattern = 0x2800;
 constexpr char32_t kLastPattern = 0x283F;  // all six dots
 
-// Holds no chant character, so the engine reads it as a cell with no dots, which no kana has.
-constexpr KanaText kUnreadableCell{"〓"};
+// Holds no dot, which no kana has.
+constexpr unsigned char kUnreadableCell = 0x00;
 
 }  // namespace
 
-ConversionOutcome Encrypt(std::string_view plainText) {
-  const ConversionOutcome chant =
-      ExecuteConversion(kCipherNisendoka, kDirectionEncrypt, cp932::FromUtf8(plainText));
-  std::u32string patterns;
-  const cls_CommonString strings;
-  strings.ForEachPiece(chant.output, kNisendokaDelimiter.view(), [&](std::string_view cell) {
-    patterns += static_cast<char32_t>(kBlankPattern + ReadCell(cell));
-  });
-  return {cp932::EncodeUtf8(patterns), chant.result};
+void PatternWriter::Cells(std::span<const unsigned char> cells) {
+  for (const unsigned char cell : cells) {
+    // The UTF-8 of U+2800 + cell, for a cell of six dots: E2 A0 80+cell.
+    char* const out = sink_.Reserve(3);
+    out[0] = '\xE2';
+    out[1] = '\xA0';
+    out[2] = static_cast<char>(0x80 | (cell & 0x3F));
+    sink_.Advance(3);
+  }
 }
 
-ConversionOutcome Decrypt(std::string_view brailleText) {
-  const std::string_view delimiter = kNisendokaDelimiter.view();
-  std::string chant;
-  for (const char32_t c : cp932::DecodeUtf8(brailleText)) {
-    if (c > kBlankPattern && c <= kLastPattern) {
-      chant += WrittenCell(static_cast<unsigned char>(c - kBlankPattern));
-      chant += delimiter;
-    } else if (c == kBlankPattern) {
-      chant += delimiter;
-    } else if (c < 0x80 && cls_CommonString::IsWhiteSpace(static_cast<char>(c))) {
-      chant += static_cast<char>(c);
-    } else {
-      chant += kUnreadableCell.view();
-      chant += delimiter;
+bool ReadPatterns(std::string_view brailleText, NisendokaCellDecoder& decoder) {
+  for (std::size_t pos = 0; pos < brailleText.size();) {
+    const cp932::Utf8Character c = cp932::ReadUtf8(brailleText.substr(pos));
+    const bool separates =
+        c.valid &&
+        (c.codePoint == kBlankPattern ||
+         (c.codePoint < 0x80 && cls_CommonString::IsWhiteSpace(static_cast<char>(c.codePoint))));
+    if (!separates) {
+      const bool pattern = c.valid && c.codePoint > kBlankPattern && c.codePoint <= kLastPattern;
+      decoder.Cell(
+          pattern ? static_cast<unsigned char>(c.codePoint - kBlankPattern) : kUnreadableCell, pos,
+          c.length);
     }
+    pos += c.length;
   }
-  ConversionOutcome plain = ExecuteConversion(kCipherNisendoka, kDirectionDecrypt, chant);
-  plain.output = cp932::ToUtf8(plain.output);
-  return plain;
+  return decoder.Finish();
 }
 
 }  // namespace braille

@@ -5,44 +5,23 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
 
+#include "cli/FailureReport.h"
+#include "cli/Gettext.h"
 #include "cli/LineReader.h"
+#include "cli/OutputSink.h"
 #include "cli/TextConverter.h"
+#include "cli/WholeText.h"
 
 namespace {
 
-constexpr char kNotConverted[] = "変換できない文字が含まれています";
-
-// Which lines or arguments failed, by number from 1. Only the first few numbers are kept, so that
-// memory stays flat however many fail.
-class FailureReport {
- public:
-  explicit FailureReport(std::string_view unit) : unit_(unit) {}
-
-  void Add(long number) {
-    if (count_++ < kListed) numbers_ += (numbers_.empty() ? "" : ", ") + std::to_string(number);
-  }
-  void AddWhole() { ++count_; }
-  bool Empty() const { return count_ == 0; }
-
-  void Print() const {
-    std::string message = std::string("soranagi-cli: ") + kNotConverted;
-    if (!numbers_.empty()) {
-      message += ": " + std::string(unit_) + " " + numbers_;
-      if (count_ > kListed) message += " ほか " + std::to_string(count_ - kListed) + " 件";
-    }
-    std::fprintf(stderr, "%s\n", message.c_str());
-  }
-
- private:
-  static constexpr long kListed = 20;
-  std::string_view unit_;
-  std::string numbers_;
-  long count_ = 0;
-};
+constexpr std::string_view kStandardInput = "<stdin>";
+constexpr std::string_view kArgument = "<arg>";
 
 class StandardInput {
  public:
@@ -56,81 +35,115 @@ class StandardInput {
       }
     }
   }
-  std::string ReadAll() {
-    std::string all;
-    struct stat status {};
-    if (fstat(STDIN_FILENO, &status) == 0 && S_ISREG(status.st_mode))
-      all.reserve(static_cast<std::size_t>(status.st_size));  // no copies while it grows
-    char block[1 << 16];
-    while (const std::size_t got = Read(block, sizeof block)) all.append(block, got);
-    return all;
-  }
   int error() const { return error_; }
 
  private:
   int error_ = 0;
 };
 
-void Write(std::string_view bytes) {
-  // An empty view may hold no pointer at all (a last line's missing terminator), and fwrite takes
-  // none, even for no bytes.
-  if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+// All of standard input in one block of memory. It grows with realloc, which moves the pages of a
+// large block rather than copying them, so that the input is never held twice; from a file it
+// is the file's size from the start.
+class WholeInput {
+ public:
+  explicit WholeInput(StandardInput& input) {
+    struct stat status {};
+    std::size_t capacity = 1 << 16;
+    if (fstat(STDIN_FILENO, &status) == 0 && S_ISREG(status.st_mode))
+      capacity = static_cast<std::size_t>(status.st_size) + 1;  // + 1: the end is seen at once
+    Resize(capacity);
+    for (;;) {
+      if (size_ == capacity_) Resize(2 * capacity_);
+      const std::size_t got = input.Read(data_ + size_, capacity_ - size_);
+      if (got == 0) return;
+      size_ += got;
+    }
+  }
+  ~WholeInput() { Release(); }
+  WholeInput(const WholeInput&) = delete;
+  WholeInput& operator=(const WholeInput&) = delete;
+
+  std::string_view text() const { return {data_, size_}; }
+  void Release() {
+    std::free(data_);
+    data_ = nullptr;
+    size_ = capacity_ = 0;
+  }
+
+ private:
+  void Resize(std::size_t capacity) {
+    char* grown = static_cast<char*>(std::realloc(data_, capacity));
+    if (grown == nullptr) throw std::bad_alloc();
+    data_ = grown;
+    capacity_ = capacity;
+  }
+
+  char* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
+
+void Complain(const char* format, const char* reason) {
+  std::fputs("soranagi-cli: ", stderr);
+  std::fprintf(stderr, format, reason);
+  std::fputc('\n', stderr);
 }
 
-int Finish(const FailureReport& failures, int readError) {
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fprintf(stderr, "soranagi-cli: cannot write the output: %s\n", std::strerror(errno));
-    return kExitInputOutput;
+// Converts everything the options ask for; returns the error of reading the input, or 0.
+int Convert(const Options& options, TextConverter& converter, bool terminal) {
+  if (!options.texts.empty()) {
+    for (std::size_t i = 0; i < options.texts.size(); ++i) {
+      converter.Convert(options.texts[i], {kArgument, static_cast<long>(i + 1), false});
+      converter.WriteAscii("\n");
+      if (terminal) converter.Flush();
+    }
+    return 0;
   }
-  if (readError != 0) {
-    std::fprintf(stderr, "soranagi-cli: cannot read the input: %s\n", std::strerror(readError));
-    return kExitInputOutput;
+
+  StandardInput input;
+  if (options.whole) {
+    WholeInput whole(input);
+    if (options.utf8 && converter.ReadsCp932()) {
+      const std::string cp932 = Cp932WithWindowLineBreaks(whole.text());
+      whole.Release();
+      converter.ConvertCp932(cp932, {kStandardInput, 1, true});
+    } else {
+      converter.Convert(whole.text(), {kStandardInput, 1, true});
+    }
+    return input.error();
   }
-  if (failures.Empty()) return kExitConverted;
-  failures.Print();
-  return kExitNotConverted;
+
+  LineReader reader(
+      [&input](char* buffer, std::size_t capacity) { return input.Read(buffer, capacity); });
+  long number = 0;
+  for (LineReader::Line line; reader.Next(line);) {
+    converter.Convert(line.text, {kStandardInput, ++number, true});
+    converter.WriteAscii(line.terminator);
+    if (terminal) converter.Flush();  // each line as soon as it has been read
+  }
+  return input.error();
 }
 
 }  // namespace
 
 int RunConverter(const Options& options) {
-  const TextConverter converter(options);
-  // Cipher text is several times the size of its plain text: write it in large blocks.
-  static char outputBuffer[1 << 16];
-  std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
-
-  if (!options.texts.empty()) {
-    FailureReport failures("引数");
-    for (std::size_t i = 0; i < options.texts.size(); ++i) {
-      const ConversionOutcome outcome = converter.Convert(options.texts[i]);
-      Write(outcome.output);
-      Write("\n");
-      if (!outcome.result) failures.Add(static_cast<long>(i + 1));
+  FailureReport failures;
+  try {
+    OutputSink output(STDOUT_FILENO, failures);
+    TextConverter converter(options, output, failures);
+    const int readError = Convert(options, converter, isatty(STDOUT_FILENO) == 1);
+    converter.Finish();
+    if (readError != 0) {
+      Complain(_("cannot read the input: %s"), std::strerror(readError));
+      return kExitInputOutput;
     }
-    return Finish(failures, 0);
+  } catch (const OutputError& error) {
+    Complain(_("cannot write the output: %s"), error.what());
+    return kExitInputOutput;
+  } catch (const std::bad_alloc&) {
+    Complain("%s", _("the input is too large to hold in memory"));
+    return kExitInputOutput;
   }
-
-  StandardInput input;
-  if (options.whole) {
-    FailureReport failures("");
-    ConversionOutcome outcome = converter.Convert(input.ReadAll());
-    Write(outcome.output);
-    if (!outcome.result) failures.AddWhole();
-    return Finish(failures, input.error());
-  }
-
-  FailureReport failures("行");
-  LineReader reader(
-      [&](char* buffer, std::size_t capacity) { return input.Read(buffer, capacity); });
-  std::string text;
-  long number = 0;
-  for (LineReader::Line line; reader.Next(line);) {
-    ++number;
-    text.assign(line.text);
-    const ConversionOutcome outcome = converter.Convert(text);
-    Write(outcome.output);
-    Write(line.terminator);
-    if (!outcome.result) failures.Add(number);
-  }
-  return Finish(failures, input.error());
+  failures.Finish();
+  return failures.Empty() ? kExitConverted : kExitNotConverted;
 }

@@ -9,7 +9,10 @@
 
 namespace {
 
-const std::string kNotConverted = "変換できない文字が含まれています";
+// Every piece that could not be converted is reported with its place, whatever the language.
+bool ReportsAFailure(const std::string& err) {
+  return err.find("soranagi-cli: <") != std::string::npos;
+}
 
 ProcessResult Cli(const std::vector<std::string>& arguments, const std::string& input = "") {
   return RunProcess(SORANAGI_CLI, arguments, input);
@@ -34,7 +37,7 @@ TEST_P(ConverterCase, WritesTheConversionAndExitsWithItsStatus) {
   const ProcessResult result = Cli(c.arguments, c.input);
   EXPECT_EQ(result.out, c.out);
   EXPECT_EQ(result.status, c.status) << result.err;
-  EXPECT_EQ(result.err.find(kNotConverted) != std::string::npos, c.status == 1) << result.err;
+  EXPECT_EQ(ReportsAFailure(result.err), c.status == 1) << result.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,7 +69,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{{"-d", "--whole"}, "南、\r\n無、\r\n", "アッ", 0},
         Case{{"-c", "soroban", "-e", "--whole"}, "あい\r\nう", "111213", 1},
         Case{{"-c", "soroban", "-d", "--whole"}, "1112\n", "あい", 1},
-        Case{{"-e", "--whole"}, "", "", 0}));
+        Case{{"-e", "--whole"}, "", "", 0},
+        // In UTF-8 every line break is the window's CR LF, whichever the text had; code page 932
+        // passes its bytes untouched, and a lone LF shifts the frame there.
+        Case{{"-e", "--whole"}, "ア\nイ\n", "南、南無、", 1},
+        Case{{"-e", "--whole"}, "ア\r\nイ", "南、南無、", 1},
+        Case{{"-e", "--whole"}, "ア\rイ", "南、南無、", 1},
+        Case{{"-e", "--whole", "--encoding", "cp932"},
+             "\x83\x41\n\x83\x43",
+             "\x93\xEC\x81\x41",
+             1}));
 
 INSTANTIATE_TEST_SUITE_P(
     Utf8, ConverterCase,
@@ -93,26 +105,76 @@ INSTANTIATE_TEST_SUITE_P(Braille, ConverterCase,
                                          Case{{"-e", "--braille", "がっ"}, "", "⠐⠡⠂\n", 0},
                                          Case{{"-e", "--braille"}, "ア\r\nヴ\n", "⠁\r\n\n", 1}));
 
-TEST(Converter, NamesTheLinesAndArgumentsThatFailed) {
-  const ProcessResult lines = Cli({"-c", "soroban", "-e"}, "あ\nが\nい\nぱ\n");
-  EXPECT_EQ(lines.status, 1);
-  EXPECT_NE(lines.err.find(kNotConverted + ": 行 2, 4"), std::string::npos) << lines.err;
+struct PlaceCase {
+  std::vector<std::string> arguments;
+  std::string input;
+  std::vector<std::string> places;  // each "NAME:LINE:COLUMN: ... PIECE", in order
+};
 
-  const ProcessResult arguments = Cli({"-c", "soroban", "-d", "11", "1", "12"});
-  EXPECT_EQ(arguments.status, 1);
-  EXPECT_NE(arguments.err.find(kNotConverted + ": 引数 2"), std::string::npos) << arguments.err;
-  EXPECT_EQ(arguments.err.find(kNotConverted), arguments.err.rfind(kNotConverted));
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+  for (const std::string& argument : c.arguments) *os << argument << ' ';
+  *os << "with input \"" << c.input << '"';
 }
 
-TEST(Converter, KeepsTheListOfFailedLinesShort) {
+class ConverterPlaces : public testing::TestWithParam<PlaceCase> {};
+
+// The report names each skipped piece by line and column in characters, and shows the piece.
+TEST_P(ConverterPlaces, NameEverySkippedPiece) {
+  const PlaceCase& c = GetParam();
+  const ProcessResult result = Cli(c.arguments, c.input);
+  EXPECT_EQ(result.status, 1);
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, end; (end = result.err.find('\n', start)) != std::string::npos;
+       start = end + 1)
+    lines.push_back(result.err.substr(start, end - start));
+  ASSERT_EQ(lines.size(), c.places.size()) << result.err;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& place = c.places[i];
+    const std::size_t gap = place.find(" ... ");
+    EXPECT_EQ(lines[i].rfind("soranagi-cli: " + place.substr(0, gap), 0), 0u) << lines[i];
+    EXPECT_TRUE(lines[i].ends_with(place.substr(gap + 5))) << lines[i];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, ConverterPlaces,
+    testing::Values(
+        // A one-byte character shifts the frame: every later piece straddles two characters and
+        // is placed at the column of the character it begins in. The last byte of い is a
+        // one-byte katakana of its own.
+        PlaceCase{{"-c", "soroban", "-e"},
+                  "あ\nあaい\n",
+                  {"<stdin>:2:2: ... \"a\\x82\"", "<stdin>:2:3: ... \"｢\""}},
+        // A contracted pair without a row is one piece; so is a prefix cell at the end.
+        PlaceCase{{"-e"}, "アャイ\n", {"<stdin>:1:1: ... \"アャ\""}},
+        PlaceCase{{"-d"}, "南、\n弥、\n", {"<stdin>:2:1: ... \"弥\""}},
+        // A prefix with a main cell that has no row with it: both tokens, from the prefix on.
+        PlaceCase{{"-d"}, "南、陀、南、\n", {"<stdin>:1:3: ... \"陀、南\""}},
+        // A full-width space among cells is a token of its own; a tab is escaped.
+        PlaceCase{{"-d"}, "南、　、無、\n", {"<stdin>:1:3: ... \"　\""}},
+        PlaceCase{{"-c", "soroban", "-d"}, "11\t2\n", {"<stdin>:1:3: ... \"\\t2\""}},
+        // --whole counts lines over the whole input; the window's CR LF ends each line.
+        PlaceCase{{"-c", "soroban", "-e", "--whole"},
+                  "あい\nうが\n",
+                  {"<stdin>:1:3: ... \"\\r\\n\"", "<stdin>:2:2: ... \"が\"",
+                   "<stdin>:2:3: ... \"\\r\\n\""}},
+        // A TEXT argument is placed by its number.
+        PlaceCase{{"-c", "soroban", "-d", "11", "1", "1299"},
+                  "",
+                  {"<arg>:2:1: ... \"1\"", "<arg>:3:3: ... \"99\""}},
+        // Braille is placed in its own characters.
+        PlaceCase{{"-d", "--braille", "⠁x⠂"}, "", {"<arg>:1:2: ... \"x\""}}));
+
+TEST(Converter, ListsTheFirstTwentyFailuresAndCountsTheRest) {
   std::string input;
   for (int i = 0; i < 1000; ++i) input += "が\n";
   const ProcessResult result = Cli({"-c", "soroban", "-e"}, input);
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, std::string(1000, '\n'));
-  EXPECT_NE(result.err.find("行 1, 2, 3,"), std::string::npos) << result.err;
-  EXPECT_NE(result.err.find("ほか 980 件"), std::string::npos) << result.err;
-  EXPECT_LT(result.err.size(), 300u);
+  EXPECT_NE(result.err.find("<stdin>:20:1:"), std::string::npos) << result.err;
+  EXPECT_EQ(result.err.find("<stdin>:21:1:"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("980"), std::string::npos) << result.err;
+  EXPECT_LT(result.err.size(), 3000u);
 }
 
 TEST(Converter, PassesCodePage932ThroughUntouched) {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Tells on standard error where the pieces that could not be converted are, in the GNU way: the
+// name of the input, the line counted from 1 and the column in characters of that line from 1,
+// then the piece itself. The first few pieces are listed as they come, then how many more there
+// were; so memory stays flat however many fail.
+class FailureReport {
+ public:
+  enum class Encoding { kCp932, kUtf8 };  // of the text that the pieces' offsets count in
+
+  // The text that the next pieces lie in: where it came from (<stdin>, or <arg> with the
+  // argument's number as its line), the number of its first line, whether its line feeds start
+  // new lines, and its bytes.
+  void Begin(std::string_view name, long line, bool countsLines, std::string_view text,
+             Encoding encoding);
+
+  // The piece of that text at `offset`, `length` bytes long, could not be converted.
+  void Skip(std::size_t offset, std::size_t length);
+
+  bool Empty() const { return count_ == 0; }
+
+  // Tells how many pieces were not listed.
+  void Finish() const;
+
+ private:
+  static constexpr long kListed = 20;
+
+  // The length of the character at `pos` in the text.
+  std::size_t CharacterLength(std::size_t pos) const;
+  // Moves the place counted so far on to the character that holds `offset`.
+  void MoveTo(std::size_t offset);
+  // The piece as it can be shown: printable characters as they are, the rest escaped.
+  std::string Shown(std::string_view piece) const;
+
+  std::string name_;
+  bool countsLines_ = true;
+  std::string_view text_;
+  Encoding encoding_ = Encoding::kCp932;
+  std::size_t pos_ = 0;  // the start of the character at line_ and column_
+  long line_ = 1;
+  long column_ = 1;
+  long count_ = 0;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace cp932 {
+
+// One character read from the start of UTF-8 text: its code point and its length in bytes, or,
+// where no valid character starts there (a stray byte, an overlong form, a surrogate, a code point
+// beyond U+10FFFF, a sequence cut short), not valid and one byte long.
+struct Utf8Character {
+  char32_t codePoint;
+  std::size_t length;
+  bool valid;
+};
+
+inline Utf8Character ReadUtf8(std::string_view text) {
+  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const auto within = [&](std::size_t i, unsigned lowest, unsigned highest) {
+    return i < text.size() && byte(i) >= lowest && byte(i) <= highest;
+  };
+  constexpr Utf8Character kInvalid{0, 1, false};
+  const unsigned lead = byte(0);
+  if (lead < 0x80) return {lead, 1, true};
+  if (lead < 0xC2) return kInvalid;
+  if (lead < 0xE0) {
+    if (!within(1, 0x80, 0xBF)) return kInvalid;
+    return {(lead & 0x1Fu) << 6 | (byte(1) & 0x3Fu), 2, true};
+  }
+  if (lead < 0xF0) {
+    // E0 starts no overlong form, ED no surrogate.
+    if (!within(1, lead == 0xE0 ? 0xA0 : 0x80, lead == 0xED ? 0x9F : 0xBF) ||
+        !within(2, 0x80, 0xBF))
+      return kInvalid;
+    return {(lead & 0x0Fu) << 12 | (byte(1) & 0x3Fu) << 6 | (byte(2) & 0x3Fu), 3, true};
+  }
+  if (lead < 0xF5) {
+    // F0 starts no overlong form, F4 nothing beyond U+10FFFF.
+    if (!within(1, lead == 0xF0 ? 0x90 : 0x80, lead == 0xF4 ? 0x8F : 0xBF) ||
+        !within(2, 0x80, 0xBF) || !within(3, 0x80, 0xBF))
+      return kInvalid;
+    return {
+        (lead & 0x07u) << 18 | (byte(1) & 0x3Fu) << 12 | (byte(2) & 0x3Fu) << 6 | (byte(3) & 0x3Fu),
+        4, true};
+  }
+  return kInvalid;
+}
+
+}  // namespace cp932
