@@ -126,19 +126,28 @@ TEST(CodePageLongTextTest, ReplacesInsideALongText) {
 // char, on generated texts.
 class Cp932ReferenceTest : public testing::Test {
  protected:
-  // Reports a few texts on which the bridge and the reference differ, not thousands.
+  // What an output already holds, which an appending conversion must keep in front of its own.
+  const std::string kEarlierText = "earlier \x83\x41";
+
+  // Each conversion, and the same appended to text, against the reference.
   void CheckFromUtf8(const std::string& utf8) {
-    const std::string expected = reference::FromUtf8(utf8);
-    if (cp932::FromUtf8(utf8) != expected && ++failures_ <= 5)
-      ADD_FAILURE() << "FromUtf8 of " << testing::PrintToString(utf8) << " gives "
-                    << testing::PrintToString(cp932::FromUtf8(utf8)) << ", the reference "
-                    << testing::PrintToString(expected);
+    Check("FromUtf8", utf8, cp932::FromUtf8(utf8), reference::FromUtf8(utf8));
+    std::string appended = kEarlierText;
+    cp932::AppendFromUtf8(utf8, appended);
+    Check("AppendFromUtf8", utf8, appended, kEarlierText + reference::FromUtf8(utf8));
   }
   void CheckToUtf8(const std::string& cp932) {
-    const std::string expected = reference::ToUtf8(cp932);
-    if (cp932::ToUtf8(cp932) != expected && ++failures_ <= 5)
-      ADD_FAILURE() << "ToUtf8 of " << testing::PrintToString(cp932) << " gives "
-                    << testing::PrintToString(cp932::ToUtf8(cp932)) << ", the reference "
+    Check("ToUtf8", cp932, cp932::ToUtf8(cp932), reference::ToUtf8(cp932));
+    std::string appended = kEarlierText;
+    cp932::AppendToUtf8(cp932, appended);
+    Check("AppendToUtf8", cp932, appended, kEarlierText + reference::ToUtf8(cp932));
+  }
+  // Reports a few texts on which the bridge and the reference differ, not thousands.
+  void Check(const char* operation, const std::string& text, const std::string& actual,
+             const std::string& expected) {
+    if (actual != expected && ++failures_ <= 5)
+      ADD_FAILURE() << operation << " of " << testing::PrintToString(text) << " gives "
+                    << testing::PrintToString(actual) << ", the reference "
                     << testing::PrintToString(expected);
   }
   ~Cp932ReferenceTest() override { EXPECT_EQ(failures_, 0); }
