@@ -214,6 +214,24 @@ TEST(CipherPropertyTest, NisendokaEncryptsAsTheReference) {
   }
 }
 
+TEST(CipherPropertyTest, NisendokaGivesTheCellsOfTheReference) {
+  Generator generate(16);
+  const std::vector<std::string> kana = TableTexts(NisendokaCodeTable);
+  const std::vector<std::string> atoms = Joined(kana, Junk());
+  const clConvCodeNisendoka cipher;
+  int mismatches = 0;
+  for (int i = 0; i < kRuns; ++i) {
+    const std::string input = generate.Padded(
+        i % 4 == 0 ? generate.Bytes(40) : generate.Atoms(atoms, i == 0 ? 12000 : 30));
+    const reference::CellConversion cells = engine::RunCells(cipher, input);
+    const reference::CellConversion expected = reference::NisendokaEncryptCells(input);
+    if (cells != expected && ++mismatches <= 5)
+      ADD_FAILURE() << "input " << testing::PrintToString(input) << ":\n     got " << cells
+                    << "\nexpected " << expected;
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
 TEST(CipherPropertyTest, NisendokaDecryptsAsTheReference) {
   Generator generate(14);
   const std::vector<std::string> kana = TableTexts(NisendokaCodeTable);

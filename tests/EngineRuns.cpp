@@ -53,6 +53,12 @@ reference::Conversion Run(const clConvCode& cipher, Direction direction, std::st
   return recorded;
 }
 
+reference::CellConversion RunCells(const clConvCodeNisendoka& cipher, std::string_view input) {
+  const ExactInput exact(input);
+  RecordingCellSink sink;
+  return sink.Finish(cipher.EncryptCells(exact.view(), sink));
+}
+
 reference::Conversion RunCommand(int cipherKind, int direction, std::string_view input) {
   const ExactInput exact(input);
   RecordingSink sink;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "cipher/clConvCode.h"
+#include "cipher/clConvCodeNisendoka.h"
 #include "tests/ReferenceCiphers.h"
 
 // Runs an operation of the engine and gives what it did in the form of the reference conversions,
@@ -14,6 +15,9 @@ namespace engine {
 enum class Direction { kEncrypt, kDecrypt };
 
 reference::Conversion Run(const clConvCode& cipher, Direction direction, std::string_view input);
+
+// The chant cipher's encryption up to its cells, into a RecordingCellSink.
+reference::CellConversion RunCells(const clConvCodeNisendoka& cipher, std::string_view input);
 
 // ExecuteConversion in both its forms, checked the same way.
 reference::Conversion RunCommand(int cipherKind, int direction, std::string_view input);

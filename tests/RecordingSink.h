@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "cipher/CellSink.h"
 #include "cipher/ConversionSink.h"
 #include "tests/ReferenceCiphers.h"
 
@@ -48,4 +50,23 @@ class RecordingSink : public ConversionSink {
 
   std::unique_ptr<char[]> block_;
   reference::Conversion recorded_;
+};
+
+// A cell sink that keeps the cells and the skipped pieces that chant encryption hands to it.
+class RecordingCellSink : public CellSink {
+ public:
+  void Cells(std::span<const unsigned char> cells) override {
+    recorded_.cells.insert(recorded_.cells.end(), cells.begin(), cells.end());
+  }
+  void Skip(std::size_t offset, std::size_t length) override {
+    recorded_.skipped.push_back({offset, length});
+  }
+
+  reference::CellConversion Finish(bool result) {
+    recorded_.result = result;
+    return std::exchange(recorded_, {});
+  }
+
+ private:
+  reference::CellConversion recorded_;
 };

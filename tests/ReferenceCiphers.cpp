@@ -12,8 +12,8 @@ namespace reference {
 namespace {
 
 // The chant characters of dots 1 to 6: 南無阿弥陀仏.
-const std::string_view kChant[6] = {"\x93\xEC", "\x96\xB3", "\x88\xA2",
-                                    "\x96\xED", "\x91\xC9", "\x95\xA7"};
+const std::vector<std::string> kChant = {"\x93\xEC", "\x96\xB3", "\x88\xA2",
+                                         "\x96\xED", "\x91\xC9", "\x95\xA7"};
 
 // ゃ ゅ ょ ャ ュ ョ: a kana followed by one of these is read as a contracted pair.
 const std::string_view kSmallKana[6] = {"\x82\xE1", "\x82\xE3", "\x82\xE5",
@@ -55,6 +55,12 @@ Conversion ConvertPieces(std::string_view input, ConvertPiece convertPiece) {
   return conversion;
 }
 
+std::ostream& operator<<(std::ostream& os, const std::vector<Piece>& skipped) {
+  os << "[";
+  for (const Piece& piece : skipped) os << " " << piece.offset << "+" << piece.length;
+  return os << " ]";
+}
+
 }  // namespace
 
 std::ostream& operator<<(std::ostream& os, const Conversion& conversion) {
@@ -62,9 +68,15 @@ std::ostream& operator<<(std::ostream& os, const Conversion& conversion) {
   for (std::size_t i = 0; i < conversion.output.size(); ++i)
     os << (i == 0 ? "" : " ") << std::hex << std::setw(2) << std::setfill('0')
        << static_cast<unsigned>(static_cast<unsigned char>(conversion.output[i]));
-  os << std::dec << ") skipped [";
-  for (const Piece& piece : conversion.skipped) os << " " << piece.offset << "+" << piece.length;
-  return os << " ]";
+  return os << std::dec << ") skipped " << conversion.skipped;
+}
+
+std::ostream& operator<<(std::ostream& os, const CellConversion& conversion) {
+  os << (conversion.result ? "true" : "false") << " cells (";
+  for (std::size_t i = 0; i < conversion.cells.size(); ++i)
+    os << (i == 0 ? "" : " ") << std::hex << std::setw(2) << std::setfill('0')
+       << static_cast<unsigned>(conversion.cells[i]);
+  return os << std::dec << ") skipped " << conversion.skipped;
 }
 
 Conversion SorobanEncrypt(std::string_view plainText) {
@@ -87,29 +99,39 @@ Conversion SorobanDecrypt(std::string_view cipherText) {
   });
 }
 
-Conversion NisendokaEncrypt(std::string_view plainText, std::string_view delimiter) {
+CellConversion NisendokaEncryptCells(std::string_view plainText) {
   const std::string text = Trim(plainText);
   const std::size_t start = TrimmedOffset(plainText);
-  Conversion conversion;
-  std::vector<unsigned char> cells;
+  CellConversion conversion;
   for (std::size_t pos = 0; pos < text.size();) {
     const bool pair = pos + 4 <= text.size() && IsSmallKana(text.substr(pos + 2, 2));
     const std::string unit = text.substr(pos, pair ? 4 : 2);
     if (const NisendokaCodeEntry* row = walk::NisendokaByKana(unit)) {
-      if (row->prefix & kPrefixDots) cells.push_back(row->prefix);
-      cells.push_back(row->cell);
+      if (row->prefix & kPrefixDots) conversion.cells.push_back(row->prefix);
+      conversion.cells.push_back(row->cell);
     } else {
       conversion.result = false;
       conversion.skipped.push_back({start + pos, unit.size()});
     }
     pos += pair ? 4 : 2;
   }
+  return conversion;
+}
+
+std::string WriteCells(const std::vector<unsigned char>& cells,
+                       const std::vector<std::string>& dots, std::string_view delimiter) {
+  std::string written;
   for (const unsigned char cell : cells) {
     for (unsigned dot = 0; dot < 6; ++dot)
-      if (cell & (1u << dot)) conversion.output += kChant[dot];
-    conversion.output += delimiter;
+      if (cell & (1u << dot)) written += dots[dot];
+    written += delimiter;
   }
-  return conversion;
+  return written;
+}
+
+Conversion NisendokaEncrypt(std::string_view plainText, std::string_view delimiter) {
+  const CellConversion cells = NisendokaEncryptCells(plainText);
+  return {WriteCells(cells.cells, kChant, delimiter), cells.result, cells.skipped};
 }
 
 namespace {

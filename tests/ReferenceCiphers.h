@@ -39,6 +39,22 @@ Conversion SorobanDecrypt(std::string_view cipherText);
 // the last single byte; a unit without a row is skipped. Every cell is followed by the delimiter.
 Conversion NisendokaEncrypt(std::string_view plainText, std::string_view delimiter);
 
+// The same up to its cells, before they are written: the prefix cell, if any, and the main cell
+// of every unit that has a row, in order.
+struct CellConversion {
+  std::vector<unsigned char> cells;
+  bool result = true;
+  std::vector<Piece> skipped;
+  bool operator==(const CellConversion&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const CellConversion& conversion);
+CellConversion NisendokaEncryptCells(std::string_view plainText);
+
+// Every cell written as the texts of its raised dots (dots[0] for dot 1 to dots[5] for dot 6) in
+// dot order, each cell followed by the delimiter.
+std::string WriteCells(const std::vector<unsigned char>& cells,
+                       const std::vector<std::string>& dots, std::string_view delimiter);
+
 // The cell of each token of the trimmed text split at the delimiter: the dots of the chant
 // characters that occur anywhere in the token's bytes.
 std::vector<unsigned char> Cells(std::string_view cipherText, std::string_view delimiter);
