@@ -118,6 +118,7 @@ Added CheckNisendokaEncryption(const clConvCodeNisendoka& cipher, std::string_vi
   const Added added = RunChecked(cipher, engine::Direction::kEncrypt, plainText,
                                  reference::NisendokaEncrypt(plainText, delimiter));
   FUZZ_CHECK(IsChantText(added.text, delimiter));
+  FUZZ_CHECK(engine::RunCells(cipher, plainText) == reference::NisendokaEncryptCells(plainText));
   return added;
 }
 

@@ -23,10 +23,10 @@ struct Added {
 Added RunChecked(const clConvCode& cipher, engine::Direction direction, const std::string& input,
                  const reference::Conversion& expected);
 
-// Each of these runs one operation with RunChecked against its reference. Besides, the chant
-// cipher's encryption writes cells of one to six chant characters in dot order, each
-// followed by the delimiter; its decryption writes characters of the table's texts, in katakana
-// with large vowels.
+// Each of these runs one operation with RunChecked against its reference, the chant cipher's
+// encryption also up to its cells. Besides, the chant cipher's encryption writes cells of one to
+// six chant characters in dot order, each followed by the delimiter; its decryption writes
+// characters of the table's texts, in katakana with large vowels.
 Added CheckNisendokaEncryption(const clConvCodeNisendoka& cipher, std::string_view delimiter,
                                const std::string& plainText);
 Added CheckNisendokaDecryption(const clConvCodeNisendoka& cipher, std::string_view delimiter,
