@@ -1,5 +1,6 @@
 #include "cipher/ChantWriter.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -33,11 +34,28 @@ ChantWriter::ChantWriter(const ChantAlphabet& alphabet, ConversionSink& sink)
 }
 
 void ChantWriter::Cells(std::span<const unsigned char> cells) {
-  static_assert(kSlot <= ConversionSink::kMinimumRoom);
-  for (const unsigned char cell : cells) {
-    const std::size_t c = cell & (kCells - 1);  // bits 6 and 7 are no dots
-    std::memcpy(sink_.Reserve(kSlot), &slots_[c * kSlot], kSlot);
-    sink_.Advance(sizes_[c]);
-    if (!delimiterInSlot_) sink_.Write(delimiter_);
+  // A run of cells at a time, into room for the run's slots, each copied as a whole slot.
+  constexpr std::size_t kRun = ConversionSink::kMinimumRoom / kSlot;
+  static_assert(kRun > 0);
+  while (!cells.empty()) {
+    const std::span<const unsigned char> run = cells.first(std::min(kRun, cells.size()));
+    cells = cells.subspan(run.size());
+    if (!delimiterInSlot_) {
+      for (const unsigned char cell : run) {
+        const std::size_t c = cell & (kCells - 1);
+        std::memcpy(sink_.Reserve(kSlot), &slots_[c * kSlot], kSlot);
+        sink_.Advance(sizes_[c]);
+        sink_.Write(delimiter_);
+      }
+      continue;
+    }
+    char* const out = sink_.Reserve(run.size() * kSlot);
+    std::size_t written = 0;
+    for (const unsigned char cell : run) {
+      const std::size_t c = cell & (kCells - 1);  // bits 6 and 7 are no dots
+      std::memcpy(out + written, &slots_[c * kSlot], kSlot);
+      written += sizes_[c];
+    }
+    sink_.Advance(written);
   }
 }

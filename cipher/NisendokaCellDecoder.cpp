@@ -2,19 +2,17 @@
 
 #include <cstring>
 
-#include "cipher/NisendokaCodeTable.h"
-
 namespace {
 constexpr std::size_t kLongestKana = 4;  // a contracted pair
 }
 
 void NisendokaCellDecoder::Cell(unsigned char cell, std::size_t offset, std::size_t length) {
-  if (!prefix_ && IsNisendokaPrefixCell(cell)) {
+  if (!prefix_ && indexes_.IsPrefix(cell)) {
     prefix_ = Prefix{cell, offset, length};
     return;
   }
   const NisendokaCodeEntry* row =
-      prefix_ ? FindNisendokaRowByCells(prefix_->cell, cell) : FindNisendokaRowByCell(cell);
+      prefix_ ? indexes_.ByCells(prefix_->cell, cell) : indexes_.ByCell(cell);
   const std::size_t start = prefix_ ? prefix_->offset : offset;
   prefix_.reset();
   if (row == nullptr) return Fail(start, offset + length - start);

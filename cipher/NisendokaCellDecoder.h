@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "cipher/ConversionSink.h"
+#include "cipher/NisendokaCodeTable.h"
 
 // Turns the cells of chant cipher text, one at a time in text order, into kana: a prefix cell
 // takes the cell after it as its main cell, whatever that cell is. Writes the kana of the table's
@@ -29,6 +30,7 @@ class NisendokaCellDecoder {
   void Fail(std::size_t offset, std::size_t length);
 
   ConversionSink& sink_;
+  const NisendokaCellIndexes& indexes_ = NisendokaCellIndexes::Get();
   std::optional<Prefix> prefix_;
   bool result_ = true;
 };

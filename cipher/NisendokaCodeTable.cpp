@@ -1,40 +1,31 @@
 #include "cipher/NisendokaCodeTable.h"
 
-#include <array>
-
 namespace {
-
-constexpr unsigned kCells = 0x40;  // six dots
 
 // The indexes by cells hold one slot for each six-dot cell.
 constexpr bool AllCellsHaveSixDots() {
   for (const NisendokaCodeEntry* row = NisendokaCodeTable; !row->kana.empty(); ++row)
-    if (row->cell >= kCells || row->prefix >= kCells) return false;
+    if (row->cell >= NisendokaCellIndexes::kCells || row->prefix >= NisendokaCellIndexes::kCells)
+      return false;
   return true;
 }
 static_assert(AllCellsHaveSixDots());
 
-struct CellIndexes {
-  std::array<const NisendokaCodeEntry*, kCells> byCell{};
-  std::array<std::array<const NisendokaCodeEntry*, kCells>, kCells> byPrefixAndCell{};
-  std::array<bool, kCells> isPrefix{};
-};
+}  // namespace
 
-const CellIndexes& IndexesByCells() {
-  static const CellIndexes indexes = [] {
-    CellIndexes built;
-    for (const NisendokaCodeEntry* row = NisendokaCodeTable; !row->kana.empty(); ++row) {
-      if (built.byCell[row->cell] == nullptr) built.byCell[row->cell] = row;
-      auto& exact = built.byPrefixAndCell[row->prefix][row->cell];
-      if (exact == nullptr) exact = row;
-      if (row->prefix != 0x00) built.isPrefix[row->prefix] = true;
-    }
-    return built;
-  }();
-  return indexes;
+NisendokaCellIndexes::NisendokaCellIndexes() {
+  for (const NisendokaCodeEntry* row = NisendokaCodeTable; !row->kana.empty(); ++row) {
+    if (byCell_[row->cell] == nullptr) byCell_[row->cell] = row;
+    auto& exact = byPrefixAndCell_[row->prefix][row->cell];
+    if (exact == nullptr) exact = row;
+    if (row->prefix != 0x00) isPrefix_[row->prefix] = true;
+  }
 }
 
-}  // namespace
+const NisendokaCellIndexes& NisendokaCellIndexes::Get() {
+  static const NisendokaCellIndexes indexes;
+  return indexes;
+}
 
 const KanaIndex<NisendokaCodeEntry>& NisendokaIndexByKana() {
   static const KanaIndex<NisendokaCodeEntry> index(NisendokaCodeTable);
@@ -46,14 +37,13 @@ const NisendokaCodeEntry* FindNisendokaRowByKana(std::string_view kana) {
 }
 
 const NisendokaCodeEntry* FindNisendokaRowByCell(unsigned char cell) {
-  return cell < kCells ? IndexesByCells().byCell[cell] : nullptr;
+  return NisendokaCellIndexes::Get().ByCell(cell);
 }
 
 const NisendokaCodeEntry* FindNisendokaRowByCells(unsigned char prefix, unsigned char cell) {
-  return prefix < kCells && cell < kCells ? IndexesByCells().byPrefixAndCell[prefix][cell]
-                                          : nullptr;
+  return NisendokaCellIndexes::Get().ByCells(prefix, cell);
 }
 
 bool IsNisendokaPrefixCell(unsigned char cell) {
-  return cell < kCells && IndexesByCells().isPrefix[cell];
+  return NisendokaCellIndexes::Get().IsPrefix(cell);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "cipher/KanaIndex.h"
@@ -98,3 +99,27 @@ const NisendokaCodeEntry* FindNisendokaRowByCells(unsigned char prefix, unsigned
 
 // Whether a cell is one of the prefix values that the table's rows carry.
 bool IsNisendokaPrefixCell(unsigned char cell);
+
+// The indexes by cells behind those searches, for the hot path of decryption, which takes them
+// once and then looks up every cell inline.
+class NisendokaCellIndexes {
+ public:
+  static constexpr unsigned kCells = 0x40;  // six dots
+
+  const NisendokaCodeEntry* ByCell(unsigned char cell) const {
+    return cell < kCells ? byCell_[cell] : nullptr;
+  }
+  const NisendokaCodeEntry* ByCells(unsigned char prefix, unsigned char cell) const {
+    return prefix < kCells && cell < kCells ? byPrefixAndCell_[prefix][cell] : nullptr;
+  }
+  bool IsPrefix(unsigned char cell) const { return cell < kCells && isPrefix_[cell]; }
+
+  static const NisendokaCellIndexes& Get();
+
+ private:
+  NisendokaCellIndexes();
+
+  std::array<const NisendokaCodeEntry*, kCells> byCell_{};
+  std::array<std::array<const NisendokaCodeEntry*, kCells>, kCells> byPrefixAndCell_{};
+  std::array<bool, kCells> isPrefix_{};
+};

@@ -50,7 +50,10 @@ bool clConvCodeNisendoka::EncryptCells(std::string_view plainText, CellSink& sin
   const KanaIndex<NisendokaCodeEntry>& index = NisendokaIndexByKana();
   const char* const bytes = text.data();
   constexpr char kNoKana[kKana] = {};  // stands for the kana after the end, which pairs with none
-  std::array<unsigned char, kCellBlock + 2> cells;
+  std::array<unsigned char, kCellBlock + 2> block;
+  // Written through this pointer alone, so that the compiler keeps the index in registers
+  // rather than reading it again after every cell, as it would for bytes that might alias it.
+  unsigned char* __restrict const cells = block.data();
   std::size_t count = 0;
   bool result = true;
   std::size_t pos = 0;
@@ -64,7 +67,7 @@ bool clConvCodeNisendoka::EncryptCells(std::string_view plainText, CellSink& sin
       count += (row->prefix & kPrefixDots) != 0;
       cells[count++] = row->cell;
       if (count >= kCellBlock) {
-        sink.Cells({cells.data(), count});
+        sink.Cells({cells, count});
         count = 0;
       }
     } else {
@@ -73,7 +76,7 @@ bool clConvCodeNisendoka::EncryptCells(std::string_view plainText, CellSink& sin
     }
     pos += unit;
   }
-  if (count > 0) sink.Cells({cells.data(), count});
+  if (count > 0) sink.Cells({cells, count});
   if (pos < text.size()) {  // a last single byte: no table text is one byte
     sink.Skip(start + pos, text.size() - pos);
     result = false;

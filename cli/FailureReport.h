@@ -16,7 +16,15 @@ class FailureReport {
   // argument's number as its line), the number of its first line, whether its line feeds start
   // new lines, and its bytes.
   void Begin(std::string_view name, long line, bool countsLines, std::string_view text,
-             Encoding encoding);
+             Encoding encoding) {
+    name_ = name;
+    line_ = line;
+    countsLines_ = countsLines;
+    text_ = text;
+    encoding_ = encoding;
+    pos_ = 0;
+    column_ = 1;
+  }
 
   // The piece of that text at `offset`, `length` bytes long, could not be converted.
   void Skip(std::size_t offset, std::size_t length);
@@ -33,10 +41,10 @@ class FailureReport {
   std::size_t CharacterLength(std::size_t pos) const;
   // Moves the place counted so far on to the character that holds `offset`.
   void MoveTo(std::size_t offset);
-  // The piece as it can be shown: printable characters as they are, the rest escaped.
+  // The piece as it can be shown on one line: printable characters as they are, the rest escaped.
   std::string Shown(std::string_view piece) const;
 
-  std::string name_;
+  std::string_view name_;  // a name that lives as long as the report
   bool countsLines_ = true;
   std::string_view text_;
   Encoding encoding_ = Encoding::kCp932;

@@ -5,17 +5,14 @@
 LineReader::LineReader(Source source, std::size_t blockSize)
     : source_(std::move(source)), blockSize_(blockSize == 0 ? 1 : blockSize) {}
 
-bool LineReader::Next(Line& line) {
-  std::size_t scanned = start_;  // no line feed before this
+bool LineReader::Next(std::string_view& lines) {
+  std::size_t scanned = start_;  // no line feed from here on has been handed out
   for (;;) {
-    const std::size_t feed = buffer_.find('\n', scanned);
-    if (feed != std::string::npos) {
-      const bool crlf = feed > start_ && buffer_[feed - 1] == '\r';
-      const std::size_t end = crlf ? feed - 1 : feed;
-      const std::string_view all(buffer_);
-      line.text = all.substr(start_, end - start_);
-      line.terminator = all.substr(end, feed + 1 - end);
-      start_ = feed + 1;
+    const std::size_t feed = std::string_view(buffer_).substr(scanned).rfind('\n');
+    if (feed != std::string_view::npos) {
+      const std::size_t end = scanned + feed + 1;
+      lines = std::string_view(buffer_).substr(start_, end - start_);
+      start_ = end;
       return true;
     }
     if (ended_) break;
@@ -29,8 +26,7 @@ bool LineReader::Next(Line& line) {
     ended_ = got == 0;
   }
   if (start_ == buffer_.size()) return false;
-  line.text = std::string_view(buffer_).substr(start_);
-  line.terminator = {};
+  lines = std::string_view(buffer_).substr(start_);
   start_ = buffer_.size();
   return true;
 }

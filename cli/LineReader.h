@@ -5,21 +5,19 @@
 #include <string>
 #include <string_view>
 
-// Reads a stream line by line without holding more than the current line and one block of input.
+// Reads a stream a block of whole lines at a time, holding no more than one block of input and the
+// line that runs past it; so a text of many short lines costs one pass over each block, not a
+// call for every line.
 class LineReader {
  public:
   // Fills the buffer with up to capacity bytes and returns how many; 0 at the end of the input.
   using Source = std::function<std::size_t(char* buffer, std::size_t capacity)>;
 
-  struct Line {
-    std::string_view text;        // without its terminator
-    std::string_view terminator;  // "\n", "\r\n", or empty for a last line without one
-  };
-
   explicit LineReader(Source source, std::size_t blockSize = 1 << 16);
 
-  // The next line, valid until the next call; false at the end of the input.
-  bool Next(Line& line);
+  // The next lines: one or more whole lines, each with its line feed, or at the end of the input
+  // a last line without one. Valid until the next call; false at the end of the input.
+  bool Next(std::string_view& lines);
 
  private:
   Source source_;
@@ -28,3 +26,16 @@ class LineReader {
   std::size_t start_ = 0;  // where the next line begins in buffer_
   bool ended_ = false;
 };
+
+// Hands every line of the lines to onLine(text, terminator): the text without its terminator, and
+// the terminator, "\n", "\r\n", or empty for a last line without one.
+template <class OnLine>
+void ForEachLine(std::string_view lines, OnLine&& onLine) {
+  while (!lines.empty()) {
+    const std::size_t feed = lines.find('\n');
+    if (feed == std::string_view::npos) return onLine(lines, std::string_view());
+    const std::size_t end = feed > 0 && lines[feed - 1] == '\r' ? feed - 1 : feed;
+    onLine(lines.substr(0, end), lines.substr(end, feed + 1 - end));
+    lines.remove_prefix(feed + 1);
+  }
+}

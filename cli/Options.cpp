@@ -6,31 +6,45 @@
 #include <optional>
 #include <string_view>
 
-// A macro, so that both texts below are one string literal each.
-#define SYNOPSIS                                                                            \
-  "usage: soranagi-cli [-c nisendoka|soroban] (-e|-d) [--encoding utf-8|cp932] [--whole]\n" \
-  "                    [--braille] [TEXT ...]\n"
+#include "cli/Gettext.h"
+#include "cli/Messages.h"
 
-const char kUsage[] = SYNOPSIS;
+std::string Usage() {
+  return _(
+      "usage: soranagi-cli [-c nisendoka|soroban] (-e|-d) [--encoding utf-8|cp932]\n"
+      "                    [--whole] [--braille] [TEXT ...]\n");
+}
 
-const char kHelp[] = SYNOPSIS
-    "\n"
-    "Encrypts or decrypts kana with the 二銭銅貨 cipher (nisendoka, the default) or the\n"
-    "算盤が恋を語る話 cipher (soroban). Each TEXT is converted on its own; without TEXT,\n"
-    "standard input is converted line by line.\n"
-    "\n"
-    "  -c, --cipher NAME      nisendoka or soroban\n"
-    "  -e, --encrypt          plain text to cipher text\n"
-    "  -d, --decrypt          cipher text to plain text\n"
-    "      --encoding NAME    utf-8 (the default) or cp932, for input, TEXT and output\n"
-    "      --whole            convert all of standard input as one text, line breaks included\n"
-    "      --braille          nisendoka only: braille patterns (U+2800-U+283F) in place of\n"
-    "                         南無阿弥陀仏; needs utf-8\n"
-    "  -h, --help             show this help\n"
-    "  -V, --version          show the version\n"
-    "\n"
-    "Exit status: 0 when everything was converted, 1 when something could not be (all\n"
-    "else is still written), 2 on a usage error, 3 when input or output failed.\n";
+std::string Help() {
+  return Usage() + "\n" +
+         _("Encrypts or decrypts kana with the 二銭銅貨 cipher (nisendoka, the default)\n"
+           "or the 算盤が恋を語る話 cipher (soroban). Each TEXT is converted on its own\n"
+           "and written on a line of its own; a TEXT is always the text itself, never a\n"
+           "file name. Without TEXT, standard input is converted line by line:\n"
+           "soranagi-cli -e < FILE converts a file.\n"
+           "\n"
+           "  -c, --cipher NAME      nisendoka or soroban\n"
+           "  -e, --encrypt          plain text to cipher text\n"
+           "  -d, --decrypt          cipher text to plain text\n"
+           "      --encoding NAME    utf-8 (the default) or cp932 (Microsoft's code page\n"
+           "                         932) for input, TEXT and output; utf8, windows-31j,\n"
+           "                         sjis, shift_jis and shift-jis too, in any case\n"
+           "      --whole            convert all of standard input as one text, line\n"
+           "                         breaks included; with utf-8, every LF, CR LF and\n"
+           "                         lone CR first becomes CR LF, as the window joins its\n"
+           "                         lines; cp932 bytes are taken as they are\n"
+           "      --braille          nisendoka only: braille patterns (U+2800-U+283F) in\n"
+           "                         place of 南無阿弥陀仏; needs utf-8\n"
+           "  -h, --help             show this help\n"
+           "  -V, --version          show the version\n"
+           "\n"
+           "Exit status:\n"
+           "  0  everything was converted\n"
+           "  1  something could not be converted (the rest is still written, and\n"
+           "     standard error says where)\n"
+           "  2  usage error\n"
+           "  3  reading or writing failed, or the input was too large to hold\n");
+}
 
 namespace {
 
@@ -39,7 +53,23 @@ struct Choice {
   int value;
 };
 constexpr Choice kCiphers[] = {{"nisendoka", kCipherNisendoka}, {"soroban", kCipherSoroban}};
-constexpr Choice kEncodings[] = {{"utf-8", true}, {"cp932", false}};  // whether it is UTF-8
+// The names iconv knows them by, in lower case; the value says whether it is UTF-8. Every name of
+// code page 932 means Microsoft's variant, which is what Windows writes.
+constexpr Choice kEncodings[] = {{"utf-8", true},        {"utf8", true},  {"cp932", false},
+                                 {"windows-31j", false}, {"sjis", false}, {"shift_jis", false},
+                                 {"shift-jis", false}};
+
+enum LongOnly { kEncoding = 256, kWhole, kBraille };
+const option kLongOptions[] = {{"cipher", required_argument, nullptr, 'c'},
+                               {"encrypt", no_argument, nullptr, 'e'},
+                               {"decrypt", no_argument, nullptr, 'd'},
+                               {"encoding", required_argument, nullptr, kEncoding},
+                               {"whole", no_argument, nullptr, kWhole},
+                               {"braille", no_argument, nullptr, kBraille},
+                               {"help", no_argument, nullptr, 'h'},
+                               {"version", no_argument, nullptr, 'V'},
+                               {nullptr, 0, nullptr, 0}};
+constexpr char kShortOptions[] = ":c:edhV";  // ':' first: a missing value is told apart
 
 // The value of the choice that the name names, or nothing.
 template <std::size_t N>
@@ -50,12 +80,68 @@ std::optional<int> Choose(const Choice (&choices)[N], std::string_view name) {
 }
 
 template <std::size_t N>
-std::string UnknownChoice(std::string_view what, const Choice (&choices)[N],
-                          std::string_view name) {
-  std::string reason = "unknown " + std::string(what) + " '" + std::string(name) + "' (";
-  for (std::size_t i = 0; i < N; ++i)
-    reason += (i > 0 ? " or " : "") + std::string(choices[i].name);
-  return reason + ")";
+std::string Names(const Choice (&choices)[N]) {
+  std::string names;
+  for (const Choice& choice : choices)
+    names += (names.empty() ? "" : ", ") + std::string(choice.name);
+  return names;
+}
+
+// Encoding names are matched without regard to case, as iconv does; only ASCII letters fold, so
+// that no locale changes what a name means.
+std::string AsciiLowerCase(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
+// "--name" of the long option with that value.
+std::string LongName(int value) {
+  for (const option* o = kLongOptions; o->name != nullptr; ++o)
+    if (o->val == value) return std::string("--") + o->name;
+  return {};
+}
+
+// Why getopt_long refused the long option ARGUMENT ("--name" or "--name=value"): no option begins
+// with the name, several do, or the one it names takes no value.
+std::string LongOptionError(std::string_view argument) {
+  const std::string_view name = argument.substr(2, argument.find('=') - 2);
+  std::string candidates;
+  const option* match = nullptr;
+  int matches = 0;
+  for (const option* o = kLongOptions; o->name != nullptr; ++o) {
+    if (std::string_view(o->name).substr(0, name.size()) != name) continue;
+    candidates += (candidates.empty() ? "--" : ", --") + std::string(o->name);
+    match = o;
+    ++matches;
+    if (o->name == name) {  // an exact name is never ambiguous
+      matches = 1;
+      break;
+    }
+  }
+  if (matches == 0 || name.empty())
+    return Format(_("unknown option '%s'"), Printable(argument).c_str());
+  if (matches > 1)
+    return Format(_("option '%s' is ambiguous (possibilities: %s)"),
+                  Printable(argument.substr(0, name.size() + 2)).c_str(), candidates.c_str());
+  return Format(_("option '%s' takes no value"), (std::string("--") + match->name).c_str());
+}
+
+// A value that an option was given, kept to tell a repetition from a conflict.
+struct Given {
+  int value;
+  std::string text;
+};
+
+// Records the value; the reason of the usage error if the option was given before with another.
+std::optional<std::string> Record(std::optional<Given>& given, int value, std::string_view text,
+                                  int option) {
+  if (given && given->value != value)
+    return Format(_("conflicting values for %s: '%s' and '%s'"), LongName(option).c_str(),
+                  Printable(given->text).c_str(), Printable(text).c_str());
+  given = Given{value, std::string(text)};
+  return std::nullopt;
 }
 
 ParsedCommandLine UsageError(std::string reason) {
@@ -68,61 +154,70 @@ ParsedCommandLine UsageError(std::string reason) {
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(int argc, char** argv) {
-  enum LongOnly { kEncoding = 256, kWhole, kBraille };
-  static const option kLongOptions[] = {{"cipher", required_argument, nullptr, 'c'},
-                                        {"encrypt", no_argument, nullptr, 'e'},
-                                        {"decrypt", no_argument, nullptr, 'd'},
-                                        {"encoding", required_argument, nullptr, kEncoding},
-                                        {"whole", no_argument, nullptr, kWhole},
-                                        {"braille", no_argument, nullptr, kBraille},
-                                        {"help", no_argument, nullptr, 'h'},
-                                        {"version", no_argument, nullptr, 'V'},
-                                        {nullptr, 0, nullptr, 0}};
-
   ParsedCommandLine parsed;
   Options& options = parsed.options;
-  int directions = 0;
+  std::optional<Given> cipher, encoding;
+  std::optional<int> direction;  // 'e' or 'd'
+
   opterr = 0;  // the reasons below replace getopt's own messages
   optind = 0;  // GNU getopt: start afresh, so that parsing can run more than once
-  for (int c; (c = getopt_long(argc, argv, ":c:edhV", kLongOptions, nullptr)) != -1;) {
+  for (int c; (c = getopt_long(argc, argv, kShortOptions, kLongOptions, nullptr)) != -1;) {
     switch (c) {
       case 'c': {
         const std::optional<int> kind = Choose(kCiphers, optarg);
-        if (!kind) return UsageError(UnknownChoice("cipher", kCiphers, optarg));
+        if (!kind)
+          return UsageError(Format(_("unknown cipher '%s' (known ciphers: %s)"),
+                                   Printable(optarg).c_str(), Names(kCiphers).c_str()));
+        if (auto conflict = Record(cipher, *kind, optarg, c)) return UsageError(*conflict);
         options.cipherKind = *kind;
+        break;
+      }
+      case kEncoding: {
+        const std::optional<int> utf8 = Choose(kEncodings, AsciiLowerCase(optarg));
+        if (!utf8)
+          return UsageError(Format(_("unknown encoding '%s' (known encodings: %s)"),
+                                   Printable(optarg).c_str(), Names(kEncodings).c_str()));
+        if (auto conflict = Record(encoding, *utf8, optarg, c)) return UsageError(*conflict);
+        options.utf8 = *utf8;
         break;
       }
       case 'e':
       case 'd':
+        if (direction && *direction != c)
+          return UsageError(_("-e (encrypt) and -d (decrypt) cannot be given together"));
+        direction = c;
         options.direction = c == 'e' ? kDirectionEncrypt : kDirectionDecrypt;
-        ++directions;
         break;
-      case kEncoding: {
-        const std::optional<int> utf8 = Choose(kEncodings, optarg);
-        if (!utf8) return UsageError(UnknownChoice("encoding", kEncodings, optarg));
-        options.utf8 = *utf8;
-        break;
-      }
       case kWhole: options.whole = true; break;
       case kBraille: options.braille = true; break;
       case 'h': parsed.action = ParsedCommandLine::Action::kHelp; return parsed;
       case 'V': parsed.action = ParsedCommandLine::Action::kVersion; return parsed;
-      case ':': return UsageError(std::string("option '") + argv[optind - 1] + "' needs a value");
-      default:  // optopt names an unknown short option; an unknown long one was the last read
-        return UsageError("unknown option '" +
-                          (optopt != 0 ? std::string{'-', static_cast<char>(optopt)}
-                                       : std::string(argv[optind - 1])) +
-                          "'");
+      case ':': {  // a value is missing at the end: the last argument holds the option
+        const bool isLong = std::string_view(argv[optind - 1]).starts_with("--");
+        const std::string name =
+            isLong ? LongName(optopt) : std::string{'-', static_cast<char>(optopt)};
+        return UsageError(Format(_("option '%s' needs a value"), name.c_str()));
+      }
+      default:
+        // A long option that getopt_long refused has just been passed over; a short one is in
+        // optopt. A byte that is not ASCII is the start of a text written where options go.
+        if (optopt == 0 || !LongName(optopt).empty())
+          return UsageError(LongOptionError(argv[optind - 1]));
+        if ((optopt & 0x80) != 0)
+          return UsageError(_("a TEXT that begins with '-' goes after '--'"));
+        return UsageError(Format(_("unknown option '%s'"),
+                                 Printable(std::string{'-', static_cast<char>(optopt)}).c_str()));
     }
   }
   options.texts.assign(argv + optind, argv + argc);
 
-  if (directions != 1) return UsageError("give exactly one of -e (encrypt) and -d (decrypt)");
+  if (!direction) return UsageError(_("give -e (encrypt) or -d (decrypt)"));
   if (options.braille && options.cipherKind != kCipherNisendoka)
-    return UsageError("--braille goes with the nisendoka cipher only");
+    return UsageError(_("--braille goes with the nisendoka cipher only"));
   if (options.braille && !options.utf8)
-    return UsageError("--braille needs --encoding utf-8: braille patterns exist only in Unicode");
+    return UsageError(
+        _("--braille needs --encoding utf-8: braille patterns exist only in Unicode"));
   if (options.whole && !options.texts.empty())
-    return UsageError("--whole converts standard input and takes no TEXT");
+    return UsageError(_("--whole converts standard input and takes no TEXT"));
   return parsed;
 }

@@ -19,10 +19,11 @@ struct ParsedCommandLine {
   enum class Action { kConvert, kHelp, kVersion, kUsageError };
   Action action = Action::kConvert;
   Options options;
-  std::string error;  // the one-line reason of a usage error
+  std::string error;  // the one-line reason of a usage error, translated and printable
 };
 
 ParsedCommandLine ParseCommandLine(int argc, char** argv);
 
-extern const char kUsage[];  // the synopsis
-extern const char kHelp[];   // the synopsis and what every option does
+// Translated texts for the user.
+std::string Usage();  // the synopsis
+std::string Help();   // the synopsis and what every option does

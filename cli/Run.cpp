@@ -115,12 +115,9 @@ int Convert(const Options& options, TextConverter& converter, bool terminal) {
 
   LineReader reader(
       [&input](char* buffer, std::size_t capacity) { return input.Read(buffer, capacity); });
-  long number = 0;
-  for (LineReader::Line line; reader.Next(line);) {
-    converter.Convert(line.text, {kStandardInput, ++number, true});
-    converter.WriteAscii(line.terminator);
-    if (terminal) converter.Flush();  // each line as soon as it has been read
-  }
+  long number = 1;
+  for (std::string_view lines; reader.Next(lines);)
+    number = converter.ConvertLines(lines, {kStandardInput, number, true}, terminal);
   return input.error();
 }
 

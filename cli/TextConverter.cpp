@@ -5,6 +5,7 @@
 #include "cipher/NisendokaCellDecoder.h"
 #include "cipher/clConvCodeNisendoka.h"
 #include "cli/Braille.h"
+#include "cli/LineReader.h"
 #include "codepage/Cp932.h"
 
 TextConverter::TextConverter(const Options& options, OutputSink& output, FailureReport& failures)
@@ -49,6 +50,25 @@ bool TextConverter::Convert(std::string_view text, const Origin& origin) {
   cp932_.clear();
   cp932::AppendFromUtf8(text, cp932_);
   return ConvertCp932(cp932_, origin);
+}
+
+long TextConverter::ConvertLines(std::string_view lines, const Origin& first, bool flushEachLine) {
+  // All the lines read into code page 932 at once: a line break is the same byte in both, and no
+  // character is read across it.
+  const bool toCp932 = options_.utf8 && ReadsCp932();
+  if (toCp932) {
+    cp932Lines_.clear();
+    cp932::AppendFromUtf8(lines, cp932Lines_);
+  }
+  Origin origin = first;
+  ForEachLine(toCp932 ? std::string_view(cp932Lines_) : lines,
+              [&](std::string_view text, std::string_view terminator) {
+                toCp932 ? ConvertCp932(text, origin) : Convert(text, origin);
+                WriteAscii(terminator);
+                if (flushEachLine) Flush();
+                ++origin.line;
+              });
+  return origin.line;
 }
 
 bool TextConverter::ConvertCp932(std::string_view cp932, const Origin& origin) {

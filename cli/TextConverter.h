@@ -30,6 +30,11 @@ class TextConverter {
   // Converts a text in the options' encoding and writes its conversion.
   bool Convert(std::string_view text, const Origin& origin);
 
+  // Converts every line of whole lines on its own, as Convert does, and writes its conversion and
+  // its line break, each line at once if `flushEachLine`. The origin is the first line's; returns
+  // the number of the line after the last.
+  long ConvertLines(std::string_view lines, const Origin& first, bool flushEachLine);
+
   // Whether the conversion reads code page 932 even from UTF-8 (all but reading braille), and
   // converts such a text as it is.
   bool ReadsCp932() const;
@@ -54,4 +59,5 @@ class TextConverter {
   std::array<std::string, 7> utf8Alphabet_;  // the dots and the delimiter, transcoded once
   std::unique_ptr<CellSink> cellWriter_;     // how chant encryption writes its cells
   std::string cp932_;                        // the text being converted, read from UTF-8
+  std::string cp932Lines_;                   // the lines being converted, read from UTF-8
 };

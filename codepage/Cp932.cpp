@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "codepage/Cp932Tables.h"
 #include "codepage/Iconv.h"
@@ -26,17 +28,17 @@ constexpr std::u32string_view kWithSemiVoicedMark = U"はぱひぴふぷへぺ�
 
 // The kana with the mark, or 0 where the two do not compose.
 char32_t Composed(char32_t kana, char32_t mark) {
-  if (mark != kVoicedMark && mark != kSemiVoicedMark) return 0;
   const std::u32string_view pairs = mark == kVoicedMark ? kWithVoicedMark : kWithSemiVoicedMark;
   for (std::size_t i = 0; i + 1 < pairs.size(); i += 2)
     if (pairs[i] == kana) return pairs[i + 1];
   return 0;
 }
 
+using Codes = PagedTable<std::uint16_t, FillCodes>;
+
 // Writes the code page 932 bytes of a code point at `out` and returns how many.
-std::size_t WriteCode(char32_t c, char* out) {
-  const auto& codes = CodesOfCodePoints();
-  std::uint16_t code = c < codes.size() ? codes[c] : kNoCode;
+inline std::size_t WriteCode(Codes& codes, char32_t c, char* out) {
+  std::uint16_t code = c < 0x10000 ? codes[c] : kNoCode;
   if (code == kNoCode) code = codes[kGeta];
   if (code < 0x100) {
     out[0] = static_cast<char>(code);
@@ -47,32 +49,76 @@ std::size_t WriteCode(char32_t c, char* out) {
   return 2;
 }
 
-}  // namespace
+// Whether code page 932 writes every ASCII character as its own byte, so that runs of ASCII can
+// be copied as they are.
+bool AsciiIsItself() {
+  static const bool itself = [] {
+    for (char32_t c = 0; c < 0x80; ++c)
+      if (CodeOf(c) != c) return false;
+    return true;
+  }();
+  return itself;
+}
 
-void AppendFromUtf8(std::string_view utf8, std::string& cp932) {
+// The conversion of AppendFromUtf8, telling `origin` where in the UTF-8 each byte it writes came
+// from, in the order it writes them; a kana composed with its mark keeps the kana's place.
+template <class Origin>
+void Append(std::string_view utf8, std::string& cp932, Origin origin) {
   // One byte of UTF-8 gives at most two of code page 932 (a stray byte gives 〓), every longer
   // character at most as many as it has. The room is made for the usual case, one byte for one,
-  // and grown only when stray bytes need more.
+  // and grown only when stray bytes need more; it always holds a word more than needed.
   constexpr std::size_t kWidest = 2;
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
+  const bool asciiIsItself = AsciiIsItself();
+  Codes& codes = CodesOfCodePoints();
   std::size_t end = cp932.size();
-  cp932.resize(end + utf8.size() + kWidest);
+  cp932.resize(end + utf8.size() + kWord);
   char32_t previous = 0;  // the code point written last, which a mark may compose with
   std::size_t previousAt = 0;
   for (std::size_t pos = 0; pos < utf8.size();) {
-    const Utf8Character c = ReadUtf8(utf8.substr(pos));
-    pos += c.length;
-    const char32_t codePoint = c.valid ? c.codePoint : kGeta;
-    if (const char32_t composed = Composed(previous, codePoint)) {
-      WriteCode(composed, cp932.data() + previousAt);  // a kana and its composed form: two bytes
-      previous = composed;
+    if (cp932.size() - end < kWord) cp932.resize(end + (utf8.size() - pos) + kWord * kWidest);
+    const auto lead = static_cast<unsigned char>(utf8[pos]);
+    // Eight bytes of ASCII at a time, as they are.
+    std::uint64_t word;
+    if (lead < 0x80 && asciiIsItself && pos + kWord <= utf8.size() &&
+        (std::memcpy(&word, utf8.data() + pos, kWord), (word & 0x8080808080808080u) == 0)) {
+      std::memcpy(cp932.data() + end, &word, kWord);
+      for (std::size_t i = 0; i < kWord; ++i) origin(pos + i);
+      end += kWord;
+      pos += kWord;
+      previous = static_cast<unsigned char>(utf8[pos - 1]);
+      previousAt = end - 1;
       continue;
     }
-    if (cp932.size() - end < kWidest) cp932.resize(end + (utf8.size() - pos) + 2 * kWidest);
+    const Utf8Character c = ReadUtf8(utf8.substr(pos));
+    const std::size_t at = pos;
+    pos += c.length;
+    const char32_t codePoint = c.valid ? c.codePoint : kGeta;
+    if (codePoint == kVoicedMark || codePoint == kSemiVoicedMark) {
+      if (const char32_t composed = Composed(previous, codePoint)) {
+        // A kana and its composed form both take two bytes.
+        WriteCode(codes, composed, cp932.data() + previousAt);
+        previous = composed;
+        continue;
+      }
+    }
     previous = codePoint;
     previousAt = end;
-    end += WriteCode(codePoint, cp932.data() + end);
+    const std::size_t written = WriteCode(codes, codePoint, cp932.data() + end);
+    for (std::size_t i = 0; i < written; ++i) origin(at);
+    end += written;
   }
   cp932.resize(end);
+}
+
+}  // namespace
+
+void AppendFromUtf8(std::string_view utf8, std::string& cp932) {
+  Append(utf8, cp932, [](std::size_t) {});
+}
+
+void AppendFromUtf8(std::string_view utf8, std::string& cp932, std::vector<std::size_t>& origins) {
+  Append(utf8, cp932, [&origins](std::size_t at) { origins.push_back(at); });
 }
 
 std::string FromUtf8(std::string_view utf8) {

@@ -31,47 +31,54 @@ Utf8Text AsUtf8Text(const std::string& utf8) {
 
 }  // namespace
 
-const std::array<std::uint16_t, 0x10000>& CodesOfCodePoints() {
-  static const auto codes = [] {
-    std::array<std::uint16_t, 0x10000> built;
-    built.fill(kNoCode);
-    Iconv converter("CP932", Utf32Name());
-    std::string bytes;
-    for (char32_t c = 0; c < built.size(); ++c) {
-      if (!ConvertWhole(converter, {reinterpret_cast<const char*>(&c), sizeof c}, bytes) ||
-          bytes.size() != Cp932Width(c))
-        continue;
-      std::uint16_t code = 0;
-      for (const char b : bytes)
-        code = static_cast<std::uint16_t>(code << 8 | static_cast<unsigned char>(b));
-      built[c] = code;
-    }
-    return built;
-  }();
+void FillCodes::operator()(std::size_t page, std::uint16_t* codes) const {
+  Iconv converter("CP932", Utf32Name());
+  std::string bytes;
+  for (std::size_t i = 0; i < 0x100; ++i) {
+    const char32_t c = static_cast<char32_t>(page << 8 | i);
+    codes[i] = kNoCode;
+    if (!ConvertWhole(converter, {reinterpret_cast<const char*>(&c), sizeof c}, bytes) ||
+        bytes.size() != Cp932Width(c))
+      continue;
+    std::uint16_t code = 0;
+    for (const char b : bytes)
+      code = static_cast<std::uint16_t>(code << 8 | static_cast<unsigned char>(b));
+    codes[i] = code;
+  }
+}
+
+void FillPairs::operator()(std::size_t first, Utf8Text* texts) const {
+  if (Utf8OfSingle(static_cast<unsigned char>(first)).size != 0) return;  // starts no pair
+  Iconv converter("UTF-8", "CP932");
+  std::string utf8;
+  for (std::size_t second = 0; second < 0x100; ++second) {
+    const char pair[2] = {static_cast<char>(first), static_cast<char>(second)};
+    if (ConvertWhole(converter, {pair, 2}, utf8)) texts[second] = AsUtf8Text(utf8);
+  }
+}
+
+PagedTable<std::uint16_t, FillCodes>& CodesOfCodePoints() {
+  static PagedTable<std::uint16_t, FillCodes> codes;
   return codes;
 }
 
-const Cp932ToUtf8Tables& Utf8OfCodes() {
-  static const auto tables = [] {
-    Cp932ToUtf8Tables built{};
+const std::array<Utf8Text, 0x100>& Utf8OfSingles() {
+  static const auto singles = [] {
+    std::array<Utf8Text, 0x100> built{};
     Iconv converter("UTF-8", "CP932");
     std::string utf8;
-    for (unsigned first = 0; first < 0x100; ++first) {
-      const char lead = static_cast<char>(first);
-      if (ConvertWhole(converter, {&lead, 1}, utf8)) {
-        built.single[first] = AsUtf8Text(utf8);
-        continue;
-      }
-      // Not a character on its own: perhaps the first byte of two.
-      for (unsigned second = 0; second < 0x100; ++second) {
-        const char pair[2] = {lead, static_cast<char>(second)};
-        if (ConvertWhole(converter, {pair, 2}, utf8))
-          built.pair[first << 8 | second] = AsUtf8Text(utf8);
-      }
+    for (std::size_t b = 0; b < built.size(); ++b) {
+      const char byte = static_cast<char>(b);
+      if (ConvertWhole(converter, {&byte, 1}, utf8)) built[b] = AsUtf8Text(utf8);
     }
     return built;
   }();
-  return tables;
+  return singles;
+}
+
+PagedTable<Utf8Text, FillPairs>& Utf8OfPairs() {
+  static PagedTable<Utf8Text, FillPairs> pairs;
+  return pairs;
 }
 
 }  // namespace cp932

@@ -22,6 +22,10 @@ inline Utf8Character ReadUtf8(std::string_view text) {
   constexpr Utf8Character kInvalid{0, 1, false};
   const unsigned lead = byte(0);
   if (lead < 0x80) return {lead, 1, true};
+  // First the three bytes of kana and kanji, where no overlong form or surrogate can start.
+  if (lead >= 0xE1 && lead <= 0xEC && text.size() >= 3 && (byte(1) & 0xC0) == 0x80 &&
+      (byte(2) & 0xC0) == 0x80)
+    return {(lead & 0x0Fu) << 12 | (byte(1) & 0x3Fu) << 6 | (byte(2) & 0x3Fu), 3, true};
   if (lead < 0xC2) return kInvalid;
   if (lead < 0xE0) {
     if (!within(1, 0x80, 0xBF)) return kInvalid;

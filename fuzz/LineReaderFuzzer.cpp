@@ -1,6 +1,6 @@
 // The converter's line reader: a byte for the block size (0 stands for the smallest), one for how
-// many bytes each read of the source gives at most, then the stream. The lines and their
-// terminators put together are the stream, byte for byte.
+// many bytes each read of the source gives at most, then the stream. The blocks of lines, cut into
+// lines and their terminators and put together, are the stream, byte for byte.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -30,17 +30,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       blockSize);
 
   std::string joined;
-  LineReader::Line line;
-  for (bool last = false; reader.Next(line);) {
-    FUZZ_CHECK(!last);  // only the last line may lack a terminator
-    FUZZ_CHECK(line.text.find('\n') == std::string_view::npos);
-    FUZZ_CHECK(line.terminator == "\n" || line.terminator == "\r\n" || line.terminator.empty());
-    if (line.terminator == "\n") FUZZ_CHECK(!line.text.ends_with('\r'));
-    if (line.terminator.empty()) FUZZ_CHECK(!line.text.empty());
-    last = line.terminator.empty();
-    joined.append(line.text).append(line.terminator);
+  bool last = false;  // only the last line may lack a terminator
+  std::string_view lines;
+  while (reader.Next(lines)) {
+    FUZZ_CHECK(!lines.empty());
+    ForEachLine(lines, [&](std::string_view text, std::string_view terminator) {
+      FUZZ_CHECK(!last);
+      FUZZ_CHECK(text.find('\n') == std::string_view::npos);
+      FUZZ_CHECK(terminator == "\n" || terminator == "\r\n" || terminator.empty());
+      if (terminator == "\n") FUZZ_CHECK(!text.ends_with('\r'));
+      if (terminator.empty()) FUZZ_CHECK(!text.empty());
+      last = terminator.empty();
+      joined.append(text).append(terminator);
+    });
   }
   FUZZ_CHECK(joined == stream);
-  FUZZ_CHECK(!reader.Next(line));  // the end stays the end
+  FUZZ_CHECK(!reader.Next(lines));  // the end stays the end
   return 0;
 }

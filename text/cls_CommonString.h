@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -22,6 +23,16 @@ class cls_CommonString {
  private:
   template <class OnPiece>
   static void ForEachWord(std::string_view segment, OnPiece& onPiece);
+
+  // Where the delimiter next starts at or after `from`, or npos; as std::string_view::find, but
+  // inlined, since pieces are short and a library call for each costs more than the search.
+  static std::size_t Find(std::string_view text, std::string_view delimiter, std::size_t from) {
+    const char first = delimiter.front();
+    const std::string_view rest = delimiter.substr(1);
+    for (std::size_t i = from; i + delimiter.size() <= text.size(); ++i)
+      if (text[i] == first && std::equal(rest.begin(), rest.end(), text.begin() + i + 1)) return i;
+    return std::string_view::npos;
+  }
 };
 
 // The pieces are the words of the text in which every delimiter has been replaced by one space,
@@ -43,7 +54,7 @@ void cls_CommonString::ForEachPiece(std::string_view text, std::string_view deli
       pos += delimiter.size() - 1;
       continue;
     }
-    const std::size_t match = replaces ? text.find(delimiter, pos) : std::string_view::npos;
+    const std::size_t match = replaces ? Find(text, delimiter, pos) : std::string_view::npos;
     if (match == std::string_view::npos) {
       ForEachWord(text.substr(pos), onPiece);
       return;

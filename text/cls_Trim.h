@@ -15,6 +15,15 @@ class cls_Trim {
   std::string_view TrimView(std::string_view text) const {
     return TrimLeftView(TrimRightView(text));
   }
-  std::string_view TrimLeftView(std::string_view text) const;
-  std::string_view TrimRightView(std::string_view text) const;
+  std::string_view TrimLeftView(std::string_view text) const {
+    const auto first = text.find_first_not_of(kBlank);
+    return first == std::string_view::npos ? text.substr(text.size()) : text.substr(first);
+  }
+  std::string_view TrimRightView(std::string_view text) const {
+    const auto last = text.find_last_not_of(kBlank);
+    return last == std::string_view::npos ? text.substr(0, 0) : text.substr(0, last + 1);
+  }
+
+ private:
+  static constexpr char kBlank = ' ';
 };

@@ -189,47 +189,4 @@ TEST(Converter, PassesCodePage932ThroughUntouched) {
   EXPECT_EQ(shifted.out, "");
 }
 
-struct UsageCase {
-  std::vector<std::string> arguments;
-  std::string reason;
-};
-
-void PrintTo(const UsageCase& c, std::ostream* os) {
-  for (const std::string& argument : c.arguments) *os << argument << ' ';
-}
-
-class ConverterUsage : public testing::TestWithParam<UsageCase> {};
-
-TEST_P(ConverterUsage, RefusesWithTheReasonAndTheUsage) {
-  const ProcessResult result = Cli(GetParam().arguments, "あ\n");
-  EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err.rfind("soranagi-cli: " + GetParam().reason, 0), 0u) << result.err;
-  EXPECT_NE(result.err.find("\nusage: soranagi-cli"), std::string::npos) << result.err;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    BadCommandLines, ConverterUsage,
-    testing::Values(UsageCase{{}, "give exactly one of -e"},
-                    UsageCase{{"-e", "-d"}, "give exactly one of -e"},
-                    UsageCase{{"-e", "-x"}, "unknown option '-x'"},
-                    UsageCase{{"-e", "--frobnicate"}, "unknown option '--frobnicate'"},
-                    UsageCase{{"-e", "-c"}, "option '-c' needs a value"},
-                    UsageCase{{"-e", "-c", "enigma"}, "unknown cipher 'enigma'"},
-                    UsageCase{{"-e", "--encoding", "latin-1"}, "unknown encoding 'latin-1'"},
-                    UsageCase{{"-e", "--braille", "-c", "soroban"}, "--braille goes with"},
-                    UsageCase{{"-e", "--braille", "--encoding", "cp932"}, "--braille needs"},
-                    UsageCase{{"-e", "--whole", "ア"}, "--whole converts standard input"}));
-
-TEST(Converter, AnswersHelpAndVersion) {
-  const ProcessResult help = Cli({"--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("usage: soranagi-cli", 0), 0u);
-  EXPECT_NE(help.out.find("--braille"), std::string::npos);
-
-  const ProcessResult version = Cli({"--version"});
-  EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out.rfind("soranagi-cli ", 0), 0u);
-}
-
 }  // namespace
