@@ -155,8 +155,7 @@ std::vector<unsigned char> Cells(std::string_view cipherText, std::string_view d
 Conversion NisendokaDecrypt(std::string_view cipherText, std::string_view delimiter) {
   const std::size_t start = TrimmedOffset(cipherText);
   const std::vector<Token> tokens = SplitTokens(Trim(cipherText), delimiter);
-  std::vector<unsigned char> cells;
-  for (const Token& token : tokens) cells.push_back(CellOf(token.text));
+  const std::vector<unsigned char> cells = Cells(cipherText, delimiter);  // one for each token
 
   Conversion conversion;
   // Tokens first to last, as one piece of the input.
