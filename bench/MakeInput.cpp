@@ -1,6 +1,7 @@
 // Writes random table kana in code page 932 to standard output, for the converter benchmarks:
 //   soranagi-bench-input nisendoka|soroban BYTES [LINE_BYTES]
-// With LINE_BYTES, a line feed ends every line of about that many bytes.
+// With LINE_BYTES, a line feed ends every line of about that many bytes (one kana or pair of the
+// table for 2), until BYTES bytes are written. Pipe through iconv -f CP932 -t UTF-8 for UTF-8.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,11 +22,13 @@ int main(int argc, char** argv) {
     const std::string text = RandomTableKana(kind, bytes);
     std::fwrite(text.data(), 1, text.size(), stdout);
   } else {
-    for (std::size_t written = 0, line = 0; written < bytes; ++line) {
-      std::string text = RandomTableKana(kind, lineBytes, static_cast<unsigned>(line + 1));
-      text += '\n';
-      std::fwrite(text.data(), 1, text.size(), stdout);
-      written += text.size();
+    TableKanaPicker picker(kind);
+    std::string line;
+    for (std::size_t written = 0; written < bytes; written += line.size()) {
+      line.clear();
+      picker.AppendTo(line, lineBytes);
+      line += '\n';
+      std::fwrite(line.data(), 1, line.size(), stdout);
     }
   }
   return std::fflush(stdout) == 0 ? 0 : 1;

@@ -1,9 +1,5 @@
 #include "bench/TableKana.h"
 
-#include <random>
-#include <string_view>
-#include <vector>
-
 #include "cipher/ConversionCommand.h"
 #include "cipher/NisendokaCodeTable.h"
 #include "cipher/SorobanCodeTable.h"
@@ -19,13 +15,18 @@ std::vector<std::string_view> Texts(const Entry* row) {
 
 }  // namespace
 
+TableKanaPicker::TableKanaPicker(int cipherKind, unsigned seed)
+    : kana_(cipherKind == kCipherNisendoka ? Texts(NisendokaCodeTable) : Texts(SorobanCodeTable)),
+      random_(seed),
+      pick_(0, kana_.size() - 1) {}
+
+void TableKanaPicker::AppendTo(std::string& text, std::size_t bytes) {
+  while (text.size() < bytes) text += kana_[pick_(random_)];
+}
+
 std::string RandomTableKana(int cipherKind, std::size_t bytes, unsigned seed) {
-  const std::vector<std::string_view> kana =
-      cipherKind == kCipherNisendoka ? Texts(NisendokaCodeTable) : Texts(SorobanCodeTable);
-  std::mt19937 random(seed);
-  std::uniform_int_distribution<std::size_t> pick(0, kana.size() - 1);
   std::string text;
   text.reserve(bytes + 4);
-  while (text.size() < bytes) text += kana[pick(random)];
+  TableKanaPicker(cipherKind, seed).AppendTo(text, bytes);
   return text;
 }

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -26,17 +25,14 @@ std::string_view WrittenCell(unsigned char cell) {
   return written[cell & (written.size() - 1)];
 }
 
-unsigned char ReadCell(std::string_view token) {
-  // The dot bit of every byte pair that is a chant character, so that a token is read in one pass.
+const std::array<unsigned char, 0x10000>& ChantDotOfPair() {
   static const auto dotOfPair = [] {
-    std::vector<unsigned char> dots(0x10000, 0);
+    std::array<unsigned char, 0x10000> dots{};
     for (std::size_t dot = 0; dot < kDots; ++dot) {
       const std::string_view c = ChantCharacters[dot];
       dots[PairKey(c[0], c[1])] = static_cast<unsigned char>(1u << dot);
     }
     return dots;
   }();
-  unsigned char cell = 0;
-  for (std::size_t i = 1; i < token.size(); ++i) cell |= dotOfPair[PairKey(token[i - 1], token[i])];
-  return cell;
+  return dotOfPair;
 }

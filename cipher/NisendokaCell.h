@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 // A braille cell is written in the chant 南無阿弥陀仏: one character for each raised dot, dot 1 to
@@ -18,6 +20,21 @@ inline constexpr std::string_view ChantCharacters[6] = {
 // The chant characters of the cell's raised dots, in dot order; bits 6 and 7 are not dots.
 std::string_view WrittenCell(unsigned char cell);
 
+// The dot bit of every pair of bytes that is a chant character, indexed by the first byte times
+// 256 plus the second; 0 for every other pair.
+const std::array<unsigned char, 0x10000>& ChantDotOfPair();
+
 // The cell whose dots are the chant characters that occur anywhere in the token's bytes; their
-// order, their repetition and every other byte do not count.
-unsigned char ReadCell(std::string_view token);
+// order, their repetition and every other byte do not count. Inline, with the table given, for
+// decryption, which reads a cell from every token.
+inline unsigned char ReadCell(std::string_view token,
+                              const std::array<unsigned char, 0x10000>& dotOfPair) {
+  unsigned char cell = 0;
+  for (std::size_t i = 1; i < token.size(); ++i)
+    cell |= dotOfPair[static_cast<unsigned char>(token[i - 1]) << 8 |
+                      static_cast<unsigned char>(token[i])];
+  return cell;
+}
+inline unsigned char ReadCell(std::string_view token) {
+  return ReadCell(token, ChantDotOfPair());
+}

@@ -92,10 +92,11 @@ bool clConvCodeNisendoka::EncryptTo(std::string_view plainText, ConversionSink& 
 bool clConvCodeNisendoka::DecryptTo(std::string_view cipherText, ConversionSink& sink) const {
   // Every token is one cell, whatever else it holds.
   NisendokaCellDecoder decoder(sink);
+  const std::array<unsigned char, 0x10000>& dotOfPair = ChantDotOfPair();
   cls_CommonString().ForEachPiece(
       cls_Trim().TrimView(cipherText), delimiter_, [&](std::string_view token) {
-        decoder.Cell(ReadCell(token), static_cast<std::size_t>(token.data() - cipherText.data()),
-                     token.size());
+        decoder.Cell(ReadCell(token, dotOfPair),
+                     static_cast<std::size_t>(token.data() - cipherText.data()), token.size());
       });
   return decoder.Finish();
 }

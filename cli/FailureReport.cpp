@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cli/Gettext.h"
+#include "cli/Messages.h"
 #include "codepage/Cp932.h"
 #include "codepage/Transcode.h"
 #include "codepage/Utf8.h"
@@ -52,40 +53,16 @@ std::string FailureReport::Shown(std::string_view piece) const {
   const bool cut = piece.size() > kLongestShown;
   piece = piece.substr(0, kLongestShown);
   std::string shown;
-  for (std::size_t pos = 0; pos < piece.size();) {
-    const std::string_view rest = piece.substr(pos);
-    std::size_t length = 1;
-    bool valid = false;
-    if (encoding_ == Encoding::kCp932) {
-      const cp932::Cp932Character c = cp932::ReadCp932(rest);
-      length = c.length;
-      valid = c.valid;
-    } else {
-      const cp932::Utf8Character c = cp932::ReadUtf8(rest);
-      length = c.length;
-      valid = c.valid;
+  if (encoding_ == Encoding::kUtf8) {
+    shown = Printable(piece);
+  } else {
+    // Character by character, so that a byte that starts no character is shown as that byte.
+    for (std::size_t pos = 0; pos < piece.size();) {
+      const cp932::Cp932Character c = cp932::ReadCp932(piece.substr(pos));
+      const std::string_view character = piece.substr(pos, c.length);
+      shown += Printable(c.valid ? cp932::ToUtf8(character) : std::string(character));
+      pos += c.length;
     }
-    const std::string_view character = rest.substr(0, length);
-    const unsigned char first = static_cast<unsigned char>(character[0]);
-    if (character == "\t") {
-      shown += "\\t";
-    } else if (character == "\n") {
-      shown += "\\n";
-    } else if (character == "\r") {
-      shown += "\\r";
-    } else if (character == "\"" || character == "\\") {
-      shown += '\\';
-      shown += character;
-    } else if (!valid || (length == 1 && (first < 0x20 || first == 0x7F))) {
-      char escaped[8];
-      for (const char b : character) {
-        std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(b));
-        shown += escaped;
-      }
-    } else {
-      shown += encoding_ == Encoding::kCp932 ? cp932::ToUtf8(character) : std::string(character);
-    }
-    pos += length;
   }
   if (cut) shown += "…";
   return shown;

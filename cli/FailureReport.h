@@ -41,7 +41,7 @@ class FailureReport {
   std::size_t CharacterLength(std::size_t pos) const;
   // Moves the place counted so far on to the character that holds `offset`.
   void MoveTo(std::size_t offset);
-  // The piece as it can be shown: printable characters as they are, the rest escaped.
+  // The piece as it can be shown on one line: printable characters as they are, the rest escaped.
   std::string Shown(std::string_view piece) const;
 
   std::string_view name_;  // a name that lives as long as the report

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "codepage/Cp932Tables.h"
 #include "codepage/Iconv.h"
@@ -59,9 +60,10 @@ bool AsciiIsItself() {
   return itself;
 }
 
-}  // namespace
-
-void AppendFromUtf8(std::string_view utf8, std::string& cp932) {
+// The conversion of AppendFromUtf8, telling `origin` where in the UTF-8 each byte it writes came
+// from, in the order it writes them; a kana composed with its mark keeps the kana's place.
+template <class Origin>
+void Append(std::string_view utf8, std::string& cp932, Origin origin) {
   // One byte of UTF-8 gives at most two of code page 932 (a stray byte gives 〓), every longer
   // character at most as many as it has. The room is made for the usual case, one byte for one,
   // and grown only when stray bytes need more; it always holds a word more than needed.
@@ -70,39 +72,61 @@ void AppendFromUtf8(std::string_view utf8, std::string& cp932) {
   const bool asciiIsItself = AsciiIsItself();
   Codes& codes = CodesOfCodePoints();
   std::size_t end = cp932.size();
+  // Written through a local pointer, which the compiler need not read again after every byte as
+  // it would the string's own.
   cp932.resize(end + utf8.size() + kWord);
+  char* out = cp932.data();
+  std::size_t room = cp932.size();
   char32_t previous = 0;  // the code point written last, which a mark may compose with
   std::size_t previousAt = 0;
   for (std::size_t pos = 0; pos < utf8.size();) {
-    if (cp932.size() - end < kWord) cp932.resize(end + (utf8.size() - pos) + kWord * kWidest);
+    if (room - end < kWord) {
+      cp932.resize(end + (utf8.size() - pos) + kWord * kWidest);
+      out = cp932.data();
+      room = cp932.size();
+    }
     const auto lead = static_cast<unsigned char>(utf8[pos]);
     // Eight bytes of ASCII at a time, as they are.
     std::uint64_t word;
     if (lead < 0x80 && asciiIsItself && pos + kWord <= utf8.size() &&
         (std::memcpy(&word, utf8.data() + pos, kWord), (word & 0x8080808080808080u) == 0)) {
-      std::memcpy(cp932.data() + end, &word, kWord);
+      std::memcpy(out + end, &word, kWord);
+      for (std::size_t i = 0; i < kWord; ++i) origin(pos + i);
       end += kWord;
       pos += kWord;
       previous = static_cast<unsigned char>(utf8[pos - 1]);
       previousAt = end - 1;
       continue;
     }
-    const Utf8Character c = ReadUtf8(utf8.substr(pos));
+    const Utf8Character c = ReadUtf8({utf8.data() + pos, utf8.size() - pos});
+    const std::size_t at = pos;
     pos += c.length;
     const char32_t codePoint = c.valid ? c.codePoint : kGeta;
     if (codePoint == kVoicedMark || codePoint == kSemiVoicedMark) {
       if (const char32_t composed = Composed(previous, codePoint)) {
         // A kana and its composed form both take two bytes.
-        WriteCode(codes, composed, cp932.data() + previousAt);
+        WriteCode(codes, composed, out + previousAt);
         previous = composed;
         continue;
       }
     }
     previous = codePoint;
     previousAt = end;
-    end += WriteCode(codes, codePoint, cp932.data() + end);
+    const std::size_t written = WriteCode(codes, codePoint, out + end);
+    for (std::size_t i = 0; i < written; ++i) origin(at);
+    end += written;
   }
   cp932.resize(end);
+}
+
+}  // namespace
+
+void AppendFromUtf8(std::string_view utf8, std::string& cp932) {
+  Append(utf8, cp932, [](std::size_t) {});
+}
+
+void AppendFromUtf8(std::string_view utf8, std::string& cp932, std::vector<std::size_t>& origins) {
+  Append(utf8, cp932, [&origins](std::size_t at) { origins.push_back(at); });
 }
 
 std::string FromUtf8(std::string_view utf8) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <iostream>
 #include <set>
 #include <vector>
 
@@ -12,16 +13,13 @@
 #include "cipher/SorobanCodeTable.h"
 #include "fuzz/Check.h"
 #include "tests/KanaForms.h"
+#include "tests/ReferenceText.h"
 #include "tests/TableWalks.h"
-#include "text/cls_Trim.h"
 
 namespace fuzz {
 namespace {
 
 constexpr std::size_t kCharacter = 2;
-
-// Stands in front of the new output: text that the operation must keep.
-const std::string kEarlierOutput = "\x83\x41 earlier output\r\n";
 
 template <class Entry>
 std::vector<std::string_view> TableTexts(const Entry* row) {
@@ -104,45 +102,45 @@ bool IsMadeOfSorobanCodes(std::string_view text) {
 
 }  // namespace
 
-Added RunChecked(const clConvCode& cipher, Operation operation, const std::string& input) {
-  const std::string unchanged = input;
-  std::string output = kEarlierOutput;
-  const bool result = (cipher.*operation)(input, output);
-  FUZZ_CHECK(input == unchanged);
-  FUZZ_CHECK(output.starts_with(kEarlierOutput));
-  Added added{output.substr(kEarlierOutput.size()), result};
-
-  std::string again;
-  FUZZ_CHECK((cipher.*operation)(input, again) == added.result);
-  FUZZ_CHECK(again == added.text);
-  FUZZ_CHECK(input == unchanged);
-
-  if (cls_Trim().TrimView(input).empty()) FUZZ_CHECK(added.result && added.text.empty());
-  return added;
+Added RunChecked(const clConvCode& cipher, engine::Direction direction, const std::string& input,
+                 const reference::Conversion& expected) {
+  const reference::Conversion converted = engine::Run(cipher, direction, input);
+  if (converted != expected) {
+    std::cerr << "the engine gives " << converted << "\nthe reference    " << expected << '\n';
+    FUZZ_CHECK(converted == expected);
+  }
+  if (reference::Trim(input).empty()) FUZZ_CHECK(converted.result && converted.output.empty());
+  return {converted.output, converted.result};
 }
 
 Added CheckNisendokaEncryption(const clConvCodeNisendoka& cipher, std::string_view delimiter,
                                const std::string& plainText) {
-  const Added added = RunChecked(cipher, &clConvCode::Encrypt, plainText);
+  const Added added = RunChecked(cipher, engine::Direction::kEncrypt, plainText,
+                                 reference::NisendokaEncrypt(plainText, delimiter));
   FUZZ_CHECK(IsChantText(added.text, delimiter));
+  FUZZ_CHECK(engine::RunCells(cipher, plainText) == reference::NisendokaEncryptCells(plainText));
   return added;
 }
 
-Added CheckNisendokaDecryption(const clConvCodeNisendoka& cipher, const std::string& cipherText) {
-  const Added added = RunChecked(cipher, &clConvCode::Decrypt, cipherText);
+Added CheckNisendokaDecryption(const clConvCodeNisendoka& cipher, std::string_view delimiter,
+                               const std::string& cipherText) {
+  const Added added = RunChecked(cipher, engine::Direction::kDecrypt, cipherText,
+                                 reference::NisendokaDecrypt(cipherText, delimiter));
   FUZZ_CHECK(IsMadeOfNisendokaTableCharacters(added.text));
   FUZZ_CHECK(kana::LargeVowels(kana::Katakana(added.text), false) == added.text);
   return added;
 }
 
 Added CheckSorobanEncryption(const clConvCodeSoroban& cipher, const std::string& plainText) {
-  const Added added = RunChecked(cipher, &clConvCode::Encrypt, plainText);
+  const Added added = RunChecked(cipher, engine::Direction::kEncrypt, plainText,
+                                 reference::SorobanEncrypt(plainText));
   FUZZ_CHECK(IsMadeOfSorobanCodes(added.text));
   return added;
 }
 
 Added CheckSorobanDecryption(const clConvCodeSoroban& cipher, const std::string& cipherText) {
-  const Added added = RunChecked(cipher, &clConvCode::Decrypt, cipherText);
+  const Added added = RunChecked(cipher, engine::Direction::kDecrypt, cipherText,
+                                 reference::SorobanDecrypt(cipherText));
   FUZZ_CHECK(IsMadeOfSorobanTableKana(added.text));
   FUZZ_CHECK(kana::LargeVowels(kana::Hiragana(added.text), true) == added.text);
   return added;
@@ -151,9 +149,9 @@ Added CheckSorobanDecryption(const clConvCodeSoroban& cipher, const std::string&
 bool CheckNisendokaRoundTrip(const clConvCodeNisendoka& cipher, const std::string& plainText) {
   const Added cipherText = CheckNisendokaEncryption(cipher, kNisendokaDelimiter.view(), plainText);
   if (!cipherText.result) return false;
-  const Added back = CheckNisendokaDecryption(cipher, cipherText.text);
+  const Added back = CheckNisendokaDecryption(cipher, kNisendokaDelimiter.view(), cipherText.text);
   FUZZ_CHECK(back.result);
-  FUZZ_CHECK(back.text == kana::LargeVowels(kana::Katakana(cls_Trim().Trim(plainText)), false));
+  FUZZ_CHECK(back.text == kana::LargeVowels(kana::Katakana(reference::Trim(plainText)), false));
   return true;
 }
 
@@ -162,7 +160,7 @@ bool CheckSorobanRoundTrip(const clConvCodeSoroban& cipher, const std::string& p
   if (!cipherText.result) return false;
   const Added back = CheckSorobanDecryption(cipher, cipherText.text);
   FUZZ_CHECK(back.result);
-  FUZZ_CHECK(back.text == kana::LargeVowels(kana::Hiragana(cls_Trim().Trim(plainText)), true));
+  FUZZ_CHECK(back.text == kana::LargeVowels(kana::Hiragana(reference::Trim(plainText)), true));
   return true;
 }
 

@@ -6,6 +6,8 @@
 #include "cipher/clConvCode.h"
 #include "cipher/clConvCodeNisendoka.h"
 #include "cipher/clConvCodeSoroban.h"
+#include "tests/EngineRuns.h"
+#include "tests/ReferenceCiphers.h"
 
 // What the fuzz targets of the ciphers check on every input. A check that fails aborts.
 namespace fuzz {
@@ -15,20 +17,20 @@ struct Added {
   bool result;
 };
 
-using Operation = bool (clConvCode::*)(const std::string& input, std::string& output) const;
+// Runs the operation through the engine, as a scan into a sink and as the string version into an
+// output that already holds text, and checks it against the reference conversion: the same
+// output, result and skipped pieces, and for a text of one-byte spaces only nothing and true.
+Added RunChecked(const clConvCode& cipher, engine::Direction direction, const std::string& input,
+                 const reference::Conversion& expected);
 
-// Runs the operation into an output that already holds text and once more into an empty one, and
-// checks the contract of every cipher: the input is unchanged, the text that was in the output
-// stays in front of the new text, the same input gives the same output and result, and a text of
-// one-byte spaces only adds nothing and gives true.
-Added RunChecked(const clConvCode& cipher, Operation operation, const std::string& input);
-
-// The chant cipher's encryption writes cells of one to six chant characters in dot order, each
-// followed by the delimiter; its decryption writes characters of the table's texts, in katakana
-// with large vowels.
+// Each of these runs one operation with RunChecked against its reference, the chant cipher's
+// encryption also up to its cells. Besides, the chant cipher's encryption writes cells of one to
+// six chant characters in dot order, each followed by the delimiter; its decryption writes
+// characters of the table's texts, in katakana with large vowels.
 Added CheckNisendokaEncryption(const clConvCodeNisendoka& cipher, std::string_view delimiter,
                                const std::string& plainText);
-Added CheckNisendokaDecryption(const clConvCodeNisendoka& cipher, const std::string& cipherText);
+Added CheckNisendokaDecryption(const clConvCodeNisendoka& cipher, std::string_view delimiter,
+                               const std::string& cipherText);
 
 // The abacus cipher's encryption writes two ASCII digits for each number of the table; its
 // decryption writes full-size hiragana of the table.

@@ -1,6 +1,8 @@
-// cp932::FromUtf8 and cp932::DecodeUtf8: any bytes as UTF-8. Every character outside ASCII and
-// the half-width katakana, and every byte that is not valid UTF-8, becomes exactly two bytes, so
-// that every kana after it keeps its two-byte frame; ASCII and half-width katakana keep one byte.
+// cp932::FromUtf8 and cp932::DecodeUtf8: any bytes as UTF-8, and the same bytes as a recipe for
+// characters of every kind, well-formed or not. Both give what the reference bridge gives. Every
+// character outside ASCII and the half-width katakana, and every byte that is not valid UTF-8,
+// becomes exactly two bytes, so that every kana after it keeps its two-byte frame; ASCII and
+// half-width katakana keep one byte.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +11,10 @@
 
 #include "codepage/Cp932.h"
 #include "fuzz/Check.h"
+#include "fuzz/FuzzInput.h"
 #include "fuzz/Utf8Units.h"
+#include "tests/GeneratedText.h"
+#include "tests/ReferenceCp932.h"
 
 namespace {
 
@@ -82,6 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(written.oneByte == oneByte);
   FUZZ_CHECK(written.twoByte <= twoByte && written.twoByte + soundMarks >= twoByte);
   FUZZ_CHECK(cp932::FromUtf8(utf8) == cp932);
+  FUZZ_CHECK(cp932 == reference::FromUtf8(utf8));
+  const std::string made = PiecesOf(utf8, generated::Utf8Piece);
+  FUZZ_CHECK(cp932::FromUtf8(made) == reference::FromUtf8(made));
+  FUZZ_CHECK(cp932::DecodeUtf8(made) == reference::DecodeUtf8(made));
 
   // Each character is converted on its own: cut before an ASCII byte, the two parts give the
   // whole.

@@ -33,3 +33,17 @@ class FuzzInput {
  private:
   std::string_view rest_;
 };
+
+// The bytes read as a recipe for a text, four for each piece: one that chooses the kind of piece
+// and three for its value, given to piece(kind, value).
+template <class Piece>
+std::string PiecesOf(std::string_view bytes, Piece piece) {
+  std::string text;
+  for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) {
+    const auto byte = [&](std::size_t k) {
+      return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + k]));
+    };
+    text += piece(static_cast<std::uint8_t>(byte(0)), byte(1) | byte(2) << 8 | byte(3) << 16);
+  }
+  return text;
+}

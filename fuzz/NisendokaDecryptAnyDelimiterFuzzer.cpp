@@ -11,8 +11,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput input(data, size);
+  const std::string delimiter = input.TakeCounted(32);
   clConvCodeNisendoka cipher;
-  cipher.SetDelimiter(input.TakeCounted(32));
-  fuzz::CheckNisendokaDecryption(cipher, input.Rest());
+  cipher.SetDelimiter(delimiter);
+  fuzz::CheckNisendokaDecryption(cipher, delimiter, input.Rest());
   return 0;
 }

@@ -35,8 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   FUZZ_CHECK(rewritten == first.text);
 
-  // And after a conversion with another delimiter, the first one gives the same text again.
-  const fuzz::Added again = fuzz::CheckNisendokaEncryption(cipher, delimiter, plainText);
-  FUZZ_CHECK(again.text == first.text && again.result == first.result);
+  // And after a conversion with another delimiter, the first cipher still gives the reference's.
+  fuzz::CheckNisendokaEncryption(cipher, delimiter, plainText);
   return 0;
 }

@@ -1,6 +1,7 @@
-// cp932::ToUtf8: any bytes as code page 932. The output is valid UTF-8; bytes below 0x40, which
-// no character of two bytes holds, pass through in place and cut the text into parts that convert
-// on their own; text that converts without a replacement comes back to as many bytes.
+// cp932::ToUtf8: any bytes as code page 932, and the same bytes as a recipe for characters and
+// broken ones. Both give what the reference bridge gives. The output is valid UTF-8; bytes below
+// 0x40, which no character of two bytes holds, pass through in place and cut the text into parts
+// that convert on their own; text that converts without a replacement comes back to as many bytes.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +11,10 @@
 
 #include "codepage/Cp932.h"
 #include "fuzz/Check.h"
+#include "fuzz/FuzzInput.h"
 #include "fuzz/Utf8Units.h"
+#include "tests/GeneratedText.h"
+#include "tests/ReferenceCp932.h"
 
 namespace {
 
@@ -30,6 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string utf8 = cp932::ToUtf8(cp932);
   for (const fuzz::Utf8Unit& unit : fuzz::ReadUtf8Units(utf8)) FUZZ_CHECK(unit.valid);
   FUZZ_CHECK(cp932::ToUtf8(cp932) == utf8);
+  FUZZ_CHECK(utf8 == reference::ToUtf8(cp932));
+  const std::string made = PiecesOf(cp932, generated::Cp932Piece);
+  FUZZ_CHECK(cp932::ToUtf8(made) == reference::ToUtf8(made));
   FUZZ_CHECK(BytesBelow0x40(utf8) == BytesBelow0x40(cp932));
 
   const auto last = std::find_if(cp932.rbegin(), cp932.rend(),

@@ -32,6 +32,9 @@ test="
   time
   locales
 "
+# The window on real desktops: a window manager and X tools for its tests, Qt's translations,
+# Qt on Wayland and a compositor to start it under, the screen readers' bus (AT-SPI) to check it.
+packages="$packages openbox x11-utils qt6-translations-l10n qt6-wayland weston at-spi2-core gir1.2-atspi-2.0 python3-gi"
 
 package="
   build-essential

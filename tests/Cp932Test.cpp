@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <utility>
+
+#include "tests/GeneratedText.h"
+#include "tests/ReferenceCp932.h"
 
 namespace {
 
@@ -115,6 +120,113 @@ TEST(CodePageLongTextTest, ReplacesInsideALongText) {
   EXPECT_EQ(cp932::ToUtf8(cp932 + "\x80"
                                   "a"),
             utf8 + kReplacement + "a");
+}
+
+// The bridge against the reference bridge, which does the same on iconv piece by piece and char by
+// char, on generated texts.
+class Cp932ReferenceTest : public testing::Test {
+ protected:
+  // What an output already holds, which an appending conversion must keep in front of its own.
+  const std::string kEarlierText = "earlier \x83\x41";
+
+  // Each conversion, and the same appended to text, against the reference.
+  void CheckFromUtf8(const std::string& utf8) {
+    Check("FromUtf8", utf8, cp932::FromUtf8(utf8), reference::FromUtf8(utf8));
+    std::string appended = kEarlierText;
+    cp932::AppendFromUtf8(utf8, appended);
+    Check("AppendFromUtf8", utf8, appended, kEarlierText + reference::FromUtf8(utf8));
+  }
+  void CheckToUtf8(const std::string& cp932) {
+    Check("ToUtf8", cp932, cp932::ToUtf8(cp932), reference::ToUtf8(cp932));
+    std::string appended = kEarlierText;
+    cp932::AppendToUtf8(cp932, appended);
+    Check("AppendToUtf8", cp932, appended, kEarlierText + reference::ToUtf8(cp932));
+  }
+  // Reports a few texts on which the bridge and the reference differ, not thousands.
+  void Check(const char* operation, const std::string& text, const std::string& actual,
+             const std::string& expected) {
+    if (actual != expected && ++failures_ <= 5)
+      ADD_FAILURE() << operation << " of " << testing::PrintToString(text) << " gives "
+                    << testing::PrintToString(actual) << ", the reference "
+                    << testing::PrintToString(expected);
+  }
+  ~Cp932ReferenceTest() override { EXPECT_EQ(failures_, 0); }
+
+  // A text of up to `pieces` pieces made by `piece`, of random kinds and values.
+  template <class Piece>
+  std::string Generate(Piece piece, std::size_t pieces) {
+    std::string text;
+    for (auto n = std::uniform_int_distribution<std::size_t>(0, pieces)(random_); n > 0; --n)
+      text += piece(static_cast<std::uint8_t>(random_()), static_cast<std::uint32_t>(random_()));
+    return text;
+  }
+  std::string RandomBytes(std::size_t maxSize) {
+    std::string bytes(std::uniform_int_distribution<std::size_t>(0, maxSize)(random_), '\0');
+    for (char& b : bytes) b = static_cast<char>(random_());
+    return bytes;
+  }
+
+  std::mt19937 random_{932};
+  int failures_ = 0;
+};
+
+TEST_F(Cp932ReferenceTest, FromUtf8OnRandomBytesAndGeneratedCharacters) {
+  for (int i = 0; i < 3000; ++i) {
+    CheckFromUtf8(RandomBytes(40));
+    CheckFromUtf8(Generate(generated::Utf8Piece, 20));
+  }
+  // Longer than a piece that the reference converts in one call.
+  CheckFromUtf8(Generate(generated::Utf8Piece, 20000));
+}
+
+// In runs of 128, so that a difference is found near its place.
+TEST_F(Cp932ReferenceTest, FromUtf8OnEveryCharacterOfTheBmp) {
+  std::string run;
+  for (char32_t c = 0; c <= 0xFFFF; ++c) {
+    run += generated::Utf8Pattern(c);  // the surrogates as the ill-formed bytes they make
+    if (c % 128 == 127) CheckFromUtf8(std::exchange(run, {}));
+  }
+}
+
+TEST_F(Cp932ReferenceTest, FromUtf8OnEveryKanaWithSoundMarks) {
+  const std::string voiced = generated::Utf8Pattern(0x3099),
+                    semiVoiced = generated::Utf8Pattern(0x309A);
+  for (char32_t c = 0x3040; c <= 0x30FF; ++c) {
+    const std::string kana = generated::Utf8Pattern(c);
+    for (const std::string& marks : {voiced, semiVoiced, voiced + voiced, voiced + semiVoiced})
+      CheckFromUtf8(kana + marks + "a" + marks);
+  }
+  for (char32_t c = 0xFF61; c <= 0xFF9F; ++c) CheckFromUtf8(generated::Utf8Pattern(c) + voiced);
+}
+
+TEST_F(Cp932ReferenceTest, ToUtf8OnEveryOneAndTwoByteSequence) {
+  for (unsigned lead = 0; lead < 0x100; ++lead) {
+    std::string all;
+    for (unsigned trail = 0; trail < 0x100; ++trail) {
+      const std::string two = {static_cast<char>(lead), static_cast<char>(trail)};
+      all += two;
+      if (lead >= 0x80) CheckToUtf8(two);
+    }
+    CheckToUtf8(std::string(1, static_cast<char>(lead)));
+    CheckToUtf8(all);
+  }
+}
+
+TEST_F(Cp932ReferenceTest, ToUtf8OnRandomBytesAndGeneratedCharacters) {
+  for (int i = 0; i < 3000; ++i) {
+    CheckToUtf8(RandomBytes(40));
+    CheckToUtf8(Generate(generated::Cp932Piece, 20));
+  }
+  CheckToUtf8(Generate(generated::Cp932Piece, 20000));
+}
+
+TEST_F(Cp932ReferenceTest, CodePointsOnGeneratedCharacters) {
+  for (int i = 0; i < 3000; ++i) {
+    const std::string utf8 = Generate(generated::Utf8Piece, 20);
+    EXPECT_EQ(cp932::DecodeUtf8(utf8), reference::DecodeUtf8(utf8)) << testing::PrintToString(utf8);
+    const std::u32string text = reference::DecodeUtf8(utf8) + char32_t(random_() % 0x120000);
+    EXPECT_EQ(cp932::EncodeUtf8(text), reference::EncodeUtf8(text));
+  }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "codepage/Cp932.h"
+#include "tests/ReferenceCp932.h"
 #include "tests/Sjis.h"
 
 namespace kana {
@@ -20,9 +20,9 @@ bool IsKatakana(char32_t c) {
 
 template <class Change>
 std::string Changed(std::string_view cp932, Change change) {
-  std::u32string text = cp932::DecodeUtf8(Utf8(cp932));
+  std::u32string text = reference::DecodeUtf8(Utf8(cp932));
   std::transform(text.begin(), text.end(), text.begin(), change);
-  return Sjis(cp932::EncodeUtf8(text));
+  return Sjis(reference::EncodeUtf8(text));
 }
 
 }  // namespace

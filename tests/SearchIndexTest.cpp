@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "cipher/KanaIndex.h"
 #include "cipher/NisendokaCodeTable.h"
 #include "cipher/SorobanCodeTable.h"
 #include "tests/TableWalks.h"
@@ -74,6 +76,44 @@ TEST(SearchIndexTest, FindsKanaAsTheWalkDoes) {
   }
   EXPECT_EQ(nisendoka.count(), 0);
   EXPECT_EQ(soroban.count(), 0);
+}
+
+// The lookup of the encryption's hot path, which reads both the kana and the pair and takes one:
+// a kana alone for every key, and a pair for every key before each second half of the table's
+// pairs and after each first half (a pair has a row only where both halves are such halves).
+template <class Entry, std::size_t N>
+void ExpectFindKanaOrPairAsTheWalk(const KanaIndex<Entry>& index, const Entry (&table)[N]) {
+  std::set<std::string> firstHalves, secondHalves = {Bytes({0x83, 0x41})};  // and ア, in no pair
+  for (const Entry* row = table; !row->kana.empty(); ++row) {
+    const std::string_view text = row->kana.view();
+    if (text.size() != 4) continue;
+    firstHalves.emplace(text.substr(0, 2));
+    secondHalves.emplace(text.substr(2, 2));
+  }
+  Mismatches kana, pairs;
+  const auto checkPair = [&](const std::string& first, const std::string& second) {
+    pairs.Check(walk::RowNumber(table, index.FindKanaOrPair(first.data(), second.data(), true)),
+                walk::RowNumber(table, walk::ByKana(table, first + second)), first + second);
+  };
+  for (unsigned a = 0; a < 256; ++a) {
+    for (unsigned b = 0; b < 256; ++b) {
+      const std::string key = Bytes({a, b});
+      const int walked = walk::RowNumber(table, walk::ByKana(table, key));
+      for (const std::string& second : secondHalves) {
+        kana.Check(walk::RowNumber(table, index.FindKanaOrPair(key.data(), second.data(), false)),
+                   walked, key + second);
+        checkPair(key, second);
+      }
+      for (const std::string& first : firstHalves) checkPair(first, key);
+    }
+  }
+  EXPECT_EQ(kana.count(), 0);
+  EXPECT_EQ(pairs.count(), 0);
+}
+
+TEST(SearchIndexTest, FindsKanaOrPairAsTheWalkDoes) {
+  ExpectFindKanaOrPairAsTheWalk(NisendokaIndexByKana(), NisendokaCodeTable);
+  ExpectFindKanaOrPairAsTheWalk(KanaIndex<SorobanCodeEntry>(SorobanCodeTable), SorobanCodeTable);
 }
 
 TEST(SearchIndexTest, FindsDigitsAsTheWalkDoes) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ReferenceSplit.h"
+#include "tests/ReferenceText.h"
 #include "tests/Sjis.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "cipher/NisendokaCodeTable.h"
 #include "cipher/SorobanCodeTable.h"
-#include "text/cls_Trim.h"
+#include "tests/ReferenceText.h"
 
 // The plain searches of the code tables, as the ciphers' rules state them: a walk from the first
 // row up to the terminator that takes the first matching row. The tests measure the ciphers'
@@ -22,13 +22,27 @@ const Entry* FirstRow(const Entry* table, Matches matches) {
   return nullptr;
 }
 
-inline std::string_view BareKana(std::string_view field) {
-  return cls_Trim().TrimView(field);
+// Each row's kana passed through Trim, in row order, trimmed once.
+template <class Entry, std::size_t N>
+const std::vector<std::string>& BareKana(const Entry (&table)[N]) {
+  static const auto bare = [&] {
+    std::vector<std::string> texts;
+    for (const Entry* row = table; !row->kana.empty(); ++row)
+      texts.push_back(reference::Trim(row->kana.view()));
+    return texts;
+  }();
+  return bare;
+}
+
+template <class Entry, std::size_t N>
+const Entry* ByKana(const Entry (&table)[N], std::string_view kana) {
+  return FirstRow(table, [&](const Entry& row) {
+    return BareKana(table)[static_cast<std::size_t>(&row - table)] == kana;
+  });
 }
 
 inline const NisendokaCodeEntry* NisendokaByKana(std::string_view kana) {
-  return FirstRow(NisendokaCodeTable,
-                  [&](const NisendokaCodeEntry& row) { return BareKana(row.kana.view()) == kana; });
+  return ByKana(NisendokaCodeTable, kana);
 }
 
 inline const NisendokaCodeEntry* NisendokaByCell(unsigned char cell) {
@@ -43,8 +57,7 @@ inline const NisendokaCodeEntry* NisendokaByCells(unsigned char prefix, unsigned
 }
 
 inline const SorobanCodeEntry* SorobanByKana(std::string_view kana) {
-  return FirstRow(SorobanCodeTable,
-                  [&](const SorobanCodeEntry& row) { return BareKana(row.kana.view()) == kana; });
+  return ByKana(SorobanCodeTable, kana);
 }
 
 // Each row's code as "%02d" writes it, in row order, formatted once.

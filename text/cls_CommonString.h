@@ -1,7 +1,9 @@
 #pragma once
 
-#include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,57 +23,68 @@ class cls_CommonString {
   static constexpr bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
  private:
-  template <class OnPiece>
-  static void ForEachWord(std::string_view segment, OnPiece& onPiece);
+  // Whether the bytes at `pos` are the delimiter's.
+  static bool StartsAt(std::string_view text, std::size_t pos, std::string_view delimiter) {
+    if (delimiter.size() > text.size() - pos) return false;
+    std::size_t same = 0;  // a loop, not a comparison of views, which would call memcmp
+    while (same < delimiter.size() && text[pos + same] == delimiter[same]) ++same;
+    return same == delimiter.size();
+  }
 
-  // Where the delimiter next starts at or after `from`, or npos; as std::string_view::find, but
-  // inlined, since pieces are short and a library call for each costs more than the search.
-  static std::size_t Find(std::string_view text, std::string_view delimiter, std::size_t from) {
-    const char first = delimiter.front();
-    const std::string_view rest = delimiter.substr(1);
-    for (std::size_t i = from; i + delimiter.size() <= text.size(); ++i)
-      if (text[i] == first && std::equal(rest.begin(), rest.end(), text.begin() + i + 1)) return i;
+  // The first byte at or after `from` that may end a piece: the delimiter's first byte, or a byte
+  // below 0x21, among which are all six white space bytes; npos if there is none. Eight bytes at
+  // a time, as pieces are short and a branch for every byte costs more than they do.
+  static std::size_t NextBoundary(std::string_view text, std::size_t from, char first) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHigh = kOnes * 0x80;
+    const std::uint64_t firsts = kOnes * static_cast<unsigned char>(first);
+    std::size_t pos = from;
+    for (; pos + sizeof(std::uint64_t) <= text.size(); pos += sizeof(std::uint64_t)) {
+      std::uint64_t word;
+      std::memcpy(&word, text.data() + pos, sizeof word);
+      const std::uint64_t x = word ^ firsts;
+      const std::uint64_t equal = ~(((x & ~kHigh) + ~kHigh) | x) & kHigh;   // exactly the zeros
+      const std::uint64_t below = ~((word | kHigh) - kOnes * 0x21) & ~word & kHigh;
+      if (const std::uint64_t found = equal | below) {
+        const int bit = std::endian::native == std::endian::little ? std::countr_zero(found)
+                                                                    : std::countl_zero(found);
+        return pos + static_cast<std::size_t>(bit) / 8;
+      }
+    }
+    for (; pos < text.size(); ++pos)
+      if (text[pos] == first || static_cast<unsigned char>(text[pos]) < 0x21) return pos;
     return std::string_view::npos;
   }
 };
 
 // The pieces are the words of the text in which every delimiter has been replaced by one space,
 // the search for the next delimiter starting again at that space, as often as one is found. The
-// replacements are never carried out: a segment between two of them is cut into words where it
-// stands. A delimiter that begins with a space can match again at the space just written, which
-// here means right at the start of the next segment. The empty delimiter and the space on its own
-// would be replaced forever; the space would change nothing anyway, so with either of them the
-// text is cut at white space only.
+// replacements are never carried out: the text is read once, from boundary to boundary. As every
+// search starts at the space just written, no match overlaps another, and only a delimiter that
+// begins with a space can match again right there, at the start of what follows. The empty
+// delimiter and the space on its own would be replaced forever; the space would change nothing
+// anyway, so with either of them the text is cut at white space only.
 template <class OnPiece>
 void cls_CommonString::ForEachPiece(std::string_view text, std::string_view delimiter,
                                     OnPiece&& onPiece) const {
   const bool replaces = !delimiter.empty() && delimiter != " ";
   const bool startsWithSpace = replaces && delimiter.front() == ' ';
-  std::size_t pos = 0;
-  bool afterReplacement = false;
-  for (;;) {
-    if (afterReplacement && startsWithSpace && text.substr(pos).starts_with(delimiter.substr(1))) {
-      pos += delimiter.size() - 1;
+  const std::string_view afterSpace = startsWithSpace ? delimiter.substr(1) : std::string_view();
+  std::size_t start = 0;  // of the piece being read
+  for (std::size_t pos = 0;;) {
+    const std::size_t boundary = NextBoundary(text, pos, replaces ? delimiter.front() : ' ');
+    if (boundary == std::string_view::npos) break;
+    if (replaces && StartsAt(text, boundary, delimiter)) {
+      pos = boundary + delimiter.size();
+      while (startsWithSpace && StartsAt(text, pos, afterSpace)) pos += afterSpace.size();
+    } else if (IsWhiteSpace(text[boundary])) {
+      pos = boundary + 1;
+    } else {
+      pos = boundary + 1;  // not a boundary after all: the piece goes on
       continue;
     }
-    const std::size_t match = replaces ? Find(text, delimiter, pos) : std::string_view::npos;
-    if (match == std::string_view::npos) {
-      ForEachWord(text.substr(pos), onPiece);
-      return;
-    }
-    ForEachWord(text.substr(pos, match - pos), onPiece);
-    pos = match + delimiter.size();
-    afterReplacement = true;
+    if (boundary > start) onPiece(text.substr(start, boundary - start));
+    start = pos;
   }
-}
-
-template <class OnPiece>
-void cls_CommonString::ForEachWord(std::string_view segment, OnPiece& onPiece) {
-  std::size_t i = 0;
-  while (i < segment.size()) {
-    while (i < segment.size() && IsWhiteSpace(segment[i])) ++i;
-    const std::size_t start = i;
-    while (i < segment.size() && !IsWhiteSpace(segment[i])) ++i;
-    if (i > start) onPiece(segment.substr(start, i - start));
-  }
+  if (start < text.size()) onPiece(text.substr(start));
 }

@@ -1,9 +1,13 @@
 #include "ui/Application.h"
 
+#include <QDir>
 #include <QFont>
+#include <QIcon>
 #include <QMessageBox>
 #include <QStringList>
 #include <QWidget>
+
+#include "ui/WindowSystem.h"
 
 namespace {
 
@@ -15,10 +19,23 @@ void AddFontFallbacks() {
   QFont::insertSubstitutions(QStringLiteral("MS UI Gothic"), fallbacks);
 }
 
+// The application icon, from every size that the program carries, for every window.
+QIcon ApplicationIcon() {
+  QIcon icon;
+  const QDir sizes(QStringLiteral(":/icons"));
+  for (const QString& file : sizes.entryList(QDir::Files)) icon.addFile(sizes.filePath(file));
+  return icon;
+}
+
 }  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  // After Qt's own setting of the locale from the environment, before the first window's title.
+  UseUtf8CharacterType();
   AddFontFallbacks();
+  setWindowIcon(ApplicationIcon());
+  // Wayland compositors find the desktop entry, and with it the icon, by this name.
+  setDesktopFileName(QStringLiteral(SORANAGI_APP_ID));
 }
 
 // Here, where a window is a complete type; the windows go before Qt's part of the object.

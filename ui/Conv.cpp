@@ -1,33 +1,31 @@
 #include "ui/Conv.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPoint>
+#include <QRect>
+#include <QSpacerItem>
 #include <QString>
 #include <QTextDocument>
 #include <string>
 
 #include "cipher/ConversionCommand.h"
 #include "codepage/Cp932.h"
+#include "ui/Cp932Text.h"
 #include "ui/Fversioninfo.h"
+#include "ui/OuterFrame.h"
+#include "ui/RadioGroup.h"
+#include "ui/SkippedCharacters.h"
 #include "ui_Conv.h"
 
 TfrmConv* frmConv = nullptr;
 
 namespace {
 
-// Where the window opens: where it was laid out, not centred.
+// Where the window's outer frame opens: where it was laid out, not centred.
 constexpr QPoint kLaidOutPosition{363, 250};
-
-// The whole text of a text box as the engine takes it: its lines joined by CR LF, in code page
-// 932. The raw text, so that nothing else changes on the way (the plain text would turn
-// no-break spaces into spaces).
-std::string Cp932Text(const QPlainTextEdit& memo) {
-  QString text = memo.document()->toRawText();
-  text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-  text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
-  return cp932::FromUtf8(text.toStdString());
-}
 
 void SetCp932Text(QPlainTextEdit& memo, const std::string& cp932) {
   memo.setPlainText(QString::fromStdString(cp932::ToUtf8(cp932)));
@@ -37,6 +35,13 @@ void SetCp932Text(QPlainTextEdit& memo, const std::string& cp932) {
 void ShowConversionFailure(QWidget* owner) {
   const QString message = QStringLiteral("変換できない文字が含まれています");
   QMessageBox box(QMessageBox::NoIcon, message, message, QMessageBox::Ok, owner);
+  // Wide enough for the window manager to show the whole title beside the frame's icon and
+  // buttons; a message box takes its width from its layout alone.
+  const QFontMetrics metrics = box.fontMetrics();
+  const int titleWidth = metrics.horizontalAdvance(message) + 6 * metrics.height();
+  auto* layout = static_cast<QGridLayout*>(box.layout());
+  layout->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  layout->rowCount(), 0, 1, layout->columnCount());
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }
@@ -45,6 +50,8 @@ void ShowConversionFailure(QWidget* owner) {
 
 TfrmConv::TfrmConv(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TfrmConv>()) {
   ui->setupUi(this);
+  PlaceItemsBelowTitle(*ui->rdoKind);
+  PlaceItemsBelowTitle(*ui->rdoDirect);
   // The selected item's id is the cipher kind or the direction that the engine takes.
   ui->rdoKindItems->setId(ui->rdoKindNisendoka, kCipherNisendoka);
   ui->rdoKindItems->setId(ui->rdoKindSoroban, kCipherSoroban);
@@ -52,17 +59,33 @@ TfrmConv::TfrmConv(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
   ui->rdoDirectItems->setId(ui->rdoDirectDecrypt, kDirectionDecrypt);
   // The first control in tab order takes the focus when the window first becomes active.
   ui->rdoDirectItems->checkedButton()->setFocus();
-  move(kLaidOutPosition);
+  SetOuterGeometry(*this, QRect(kLaidOutPosition, size()));
+  KeepControlsWhole(*ui->centralwidget);
+  connect(ui->memBefore, &QPlainTextEdit::textChanged, this, &TfrmConv::memBeforeChange);
 }
 
 TfrmConv::~TfrmConv() = default;
 
 void TfrmConv::btnExecuteClick() {
-  const ConversionOutcome outcome = ExecuteConversion(
-      ui->rdoKindItems->checkedId(), ui->rdoDirectItems->checkedId(), Cp932Text(*ui->memBefore));
-  // The output goes in first, so that the user sees what could be converted beside the message.
-  SetCp932Text(*ui->memAfter, outcome.output);
-  if (!outcome.result) ShowConversionFailure(this);
+  const Cp932Text input = Cp932TextOf(*ui->memBefore);
+  std::string output;
+  OutputAndSkippedPieces::Ranges skipped;
+  bool result;
+  {
+    OutputAndSkippedPieces sink(output);  // the output is whole once the sink is gone
+    result = ExecuteConversion(ui->rdoKindItems->checkedId(), ui->rdoDirectItems->checkedId(),
+                               input.bytes, sink);
+    skipped = sink.skipped();
+  }
+  // The output goes in first, so that the user sees what could be converted, and where the input
+  // could not be, beside the message.
+  SetCp932Text(*ui->memAfter, output);
+  MarkSkippedCharacters(*ui->memBefore, input, skipped);
+  if (!result) ShowConversionFailure(this);
+}
+
+void TfrmConv::memBeforeChange() {
+  MarkSkippedCharacters(*ui->memBefore, {}, {});  // the marks belong to the text they were made on
 }
 
 void TfrmConv::About1Click() {

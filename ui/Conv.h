@@ -21,6 +21,7 @@ class TfrmConv : public QMainWindow {
   void btnExecuteClick();
   void About1Click();
   void Exit1Click();
+  void memBeforeChange();
 
  private:
   std::unique_ptr<Ui::TfrmConv> ui;

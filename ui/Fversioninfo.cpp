@@ -1,6 +1,7 @@
 #include "ui/Fversioninfo.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
@@ -10,6 +11,8 @@
 #include <algorithm>
 
 #include "ui/Conv.h"
+#include "ui/LinkLabel.h"
+#include "ui/OuterFrame.h"
 #include "ui/ScreenCursor.h"
 #include "ui_Fversioninfo.h"
 
@@ -20,12 +23,10 @@ namespace {
 // The address of the web page that the notice names, as whoever ships the program has set it.
 const QString kWebPage = QStringLiteral(SORANAGI_WEB_PAGE);
 
-// Where a window of the given size is centred on the main window, both by their outer frames,
-// halves rounded toward zero and kept on the screen's left and top. Before its first showing the
-// window's own frame is not known yet; it is taken to be the main window's.
-QPoint CentredOnMainWindow(QSize size) {
+// Where a window with this outer size is centred on the main window, both by their outer frames,
+// halves rounded toward zero and kept on the screen's left and top.
+QPoint CentredOnMainWindow(QSize outer) {
   const QRect main = frmConv->frameGeometry();
-  const QSize outer = size + (main.size() - frmConv->size());
   return {std::max(0, main.x() + (main.width() - outer.width()) / 2),
           std::max(0, main.y() + (main.height() - outer.height()) / 2)};
 }
@@ -36,10 +37,18 @@ TfrmVersionInfo::TfrmVersionInfo(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmVersionInfo>()) {
   ui->setupUi(this);
   setWindowFlag(Qt::WindowMinMaxButtonsHint);
+  ui->Image1->setPixmap(
+      QGuiApplication::windowIcon().pixmap(ui->Image1->size(), devicePixelRatio()));
   ui->Label1->adjustSize();
   ui->Label2->adjustSize();
   ui->Label4->setText(ui->Label4->text().arg(kWebPage));
+  // As tall as its two wrapped lines with their underlines, whatever the font's line height.
+  ui->Label4->resize(
+      ui->Label4->width(),
+      std::max(ui->Label4->height(), ui->Label4->heightForWidth(ui->Label4->width())));
   ui->Label4->installEventFilter(this);
+  connect(ui->Label4, &LinkLabel::activated, this, &TfrmVersionInfo::Label4Click);
+  KeepControlsWhole(*this);
 }
 
 TfrmVersionInfo::~TfrmVersionInfo() = default;
@@ -61,15 +70,7 @@ void TfrmVersionInfo::FormMouseMove() {
 }
 
 bool TfrmVersionInfo::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui->Label4) {
-    if (event->type() == QEvent::MouseMove) Label4MouseMove();
-    if (event->type() == QEvent::MouseButtonRelease) {
-      const auto* mouse = static_cast<const QMouseEvent*>(event);
-      if (mouse->button() == Qt::LeftButton &&
-          ui->Label4->rect().contains(mouse->position().toPoint()))
-        Label4Click();
-    }
-  }
+  if (watched == ui->Label4 && event->type() == QEvent::MouseMove) Label4MouseMove();
   return QDialog::eventFilter(watched, event);
 }
 
@@ -85,10 +86,12 @@ void TfrmVersionInfo::mouseMoveEvent(QMouseEvent* event) {
   QDialog::mouseMoveEvent(event);
 }
 
-void TfrmVersionInfo::showEvent(QShowEvent* event) {
+// Placed before the first showing creates the window in the window system.
+void TfrmVersionInfo::setVisible(bool visible) {
   // Until it has been placed, the window has not been shown yet.
-  if (!testAttribute(Qt::WA_Moved)) move(CentredOnMainWindow(size()));
-  QDialog::showEvent(event);
+  if (visible && !testAttribute(Qt::WA_Moved))
+    SetOuterGeometry(*this, QRect(CentredOnMainWindow(size()), size()));
+  QDialog::setVisible(visible);
 }
 
 // The hand cursor of the link must not stay over the main window once this window is gone.

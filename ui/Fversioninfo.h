@@ -17,11 +17,12 @@ class TfrmVersionInfo : public QDialog {
   explicit TfrmVersionInfo(QWidget* parent = nullptr);
   ~TfrmVersionInfo() override;
 
+  void setVisible(bool visible) override;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private slots:

@@ -146,14 +146,16 @@ std::string Lines(const std::string& line, int count) {
 INSTANTIATE_TEST_SUITE_P(
     Places, FailureReport,
     testing::Values(
-        FailureCase{{"-c", "soroban", "-e"},
-                    "あ\nが\n",
-                    "soranagi-cli: <stdin>:2:1: contains characters that cannot be converted: が\n",
-                    "soranagi-cli: <stdin>:2:1: 変換できない文字が含まれています: が\n"},
-        FailureCase{{"-c", "soroban", "-d", "11", "1"},
-                    "",
-                    "soranagi-cli: <arg>:2:1: contains characters that cannot be converted: 1\n",
-                    "soranagi-cli: <arg>:2:1: 変換できない文字が含まれています: 1\n"},
+        FailureCase{
+            {"-c", "soroban", "-e"},
+            "あ\nが\n",
+            "soranagi-cli: <stdin>:2:1: contains characters that cannot be converted: \"が\"\n",
+            "soranagi-cli: <stdin>:2:1: 変換できない文字が含まれています: \"が\"\n"},
+        FailureCase{
+            {"-c", "soroban", "-d", "11", "1"},
+            "",
+            "soranagi-cli: <arg>:2:1: contains characters that cannot be converted: \"1\"\n",
+            "soranagi-cli: <arg>:2:1: 変換できない文字が含まれています: \"1\"\n"},
         FailureCase{{"-c", "soroban", "-e"}, Lines("が\n", 25), "and 5 more", "ほか 5 件"}));
 
 }  // namespace

@@ -9,8 +9,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextCharFormat>
+#include <QTextEdit>
 #include <memory>
 
+#include "Fonts.h"
 #include "Forms.h"
 #include "ModalWindows.h"
 #include "TestMain.h"
@@ -61,10 +64,8 @@ class ConvTest : public QObject {
 
   void startState() {
     QCOMPARE(forms_.main->windowTitle(), QStringLiteral("ソラナギ？"));
-    // The outer frame is where it was laid out; the client area has the laid-out size, frame and
-    // all where the window system adds no frame (the offscreen platform adds a thin one).
-    QCOMPARE(forms_.main->frameGeometry().topLeft(), QPoint(363, 250));
-    QCOMPARE(forms_.main->size(), QSize(466, 309));
+    // The outer frame, the platform's thin frame included, is where and as large as laid out.
+    QCOMPARE(forms_.main->frameGeometry(), QRect(363, 250, 466, 309));
     QVERIFY(Find<QRadioButton>("rdoKindNisendoka")->isChecked());
     QVERIFY(Find<QRadioButton>("rdoDirectEncrypt")->isChecked());
     QVERIFY(memBefore()->toPlainText().isEmpty());
@@ -74,8 +75,16 @@ class ConvTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), Find<QRadioButton>("rdoDirectEncrypt"));
   }
 
-  // The controls sit at their places below the menu bar, none cut off by the window's edge.
-  void controlsBelowTheMenuBar() {
+  // The controls sit at their places below the menu bar, none cut off by the window's edge, not
+  // even when the window is shrunk as far as it goes.
+  void controlsWhole_data() {
+    QTest::addColumn<QSize>("resizedTo");
+    QTest::newRow("as laid out") << QSize();
+    QTest::newRow("shrunk") << QSize(120, 80);
+  }
+  void controlsWhole() {
+    QFETCH(QSize, resizedTo);
+    if (resizedTo.isValid()) forms_.main->resize(resizedTo);
     QWidget* client = forms_.main->centralWidget();
     QCOMPARE(client->y(), forms_.main->menuBar()->geometry().bottom() + 1);
     QCOMPARE(memBefore()->geometry(), QRect(160, 40, 281, 81));
@@ -112,7 +121,7 @@ class ConvTest : public QObject {
     QFETCH(int, pixelSize);
     QFETCH(bool, bold);
     const QFontInfo font(forms_.main->findChild<QWidget*>(control)->font());
-    QCOMPARE(font.family(), QStringLiteral("IPAPGothic"));
+    QCOMPARE(font.family(), FallbackFamily());
     QCOMPARE(font.pixelSize(), pixelSize);
     QCOMPARE(font.bold(), bold);
   }
@@ -154,6 +163,63 @@ class ConvTest : public QObject {
     const QList<SeenBox> boxes = Execute();
     QCOMPARE(memAfter()->toPlainText(), output);
     QCOMPARE(boxes.size(), fails ? 1 : 0);
+  }
+
+  // The characters that a failed conversion skipped are marked in the input box, by extra
+  // selections: in the mask, ^ stands under every marked position of the document.
+  void skippedCharactersAreMarked_data() {
+    QTest::addColumn<int>("cipherKind");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("mask");
+    const auto row = [](const char* name, int kind, int direction, const char* input,
+                        const char* mask) {
+      QTest::newRow(name) << kind << direction << QString::fromUtf8(input)
+                          << QString::fromUtf8(mask);
+    };
+    row("abacus, encrypt, a voiced kana", 1, 0, "がっこう", "^   ");
+    row("abacus, encrypt, a one-byte character shifts the frame", 1, 0, "あaい", " ^^");
+    row("abacus, encrypt, a kana with a combining mark", 1, 0, "か\u3099あ", "^^ ");
+    row("abacus, decrypt, the line break and a last digit", 1, 1, "11\n2", "  ^^");
+    row("chant, encrypt, a pair without a row", 0, 0, "アャイ", "^^ ");
+    row("chant, encrypt, outside the code page", 0, 0, "ア😀イ", " ^^ ");
+    row("chant, decrypt, a prefix at the end", 0, 1, "南、弥", "  ^");
+    row("chant, decrypt, a prefix and its main cell", 0, 1, "南、陀、南、", "  ^^^ ");
+    row("chant, decrypt, nothing fails", 0, 1, "南、", "  ");
+  }
+  void skippedCharactersAreMarked() {
+    QFETCH(int, cipherKind);
+    QFETCH(int, direction);
+    QFETCH(QString, input);
+    QFETCH(QString, mask);
+    Choose(cipherKind, direction);
+    memBefore()->setPlainText(input);
+    Execute();
+    QString marked(input.size(), QLatin1Char(' '));
+    for (const QTextEdit::ExtraSelection& selection : memBefore()->extraSelections()) {
+      QCOMPARE(selection.format.underlineStyle(), QTextCharFormat::WaveUnderline);
+      for (int i = selection.cursor.selectionStart(); i < selection.cursor.selectionEnd(); ++i)
+        marked[i] = QLatin1Char('^');
+    }
+    QCOMPARE(marked, mask);
+    QCOMPARE(memBefore()->toPlainText(), input);  // the document itself is untouched
+  }
+
+  // The marks go when the input is edited, and when a conversion succeeds.
+  void marksGo() {
+    Choose(1, 0);
+    memBefore()->setPlainText(QStringLiteral("が"));
+    Execute();
+    QCOMPARE(memBefore()->extraSelections().size(), 1);
+    Type(memBefore(), QStringLiteral("あ"));
+    QVERIFY(memBefore()->extraSelections().isEmpty());
+    memBefore()->setPlainText(QStringLiteral("が"));
+    Execute();
+    memBefore()->blockSignals(true);  // a new text that is not an edit, to see Execute clear
+    memBefore()->setPlainText(QStringLiteral("あ"));
+    memBefore()->blockSignals(false);
+    QCOMPARE(Execute().size(), 0);
+    QVERIFY(memBefore()->extraSelections().isEmpty());
   }
 
   // The box comes after the output box shows what could be converted.

@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <memory>
 
+#include "Fonts.h"
 #include "Forms.h"
 #include "ModalWindows.h"
 #include "TestMain.h"
@@ -62,27 +63,33 @@ class VersionInfoTest : public QObject {
   // The first showing centres the window on the main window by their outer frames, halves
   // rounded toward zero, never past the screen's left or top.
   void firstShowingCentres_data() {
-    QTest::addColumn<QRect>("mainWindow");  // where its outer frame is, and its client size
+    QTest::addColumn<QRect>("mainWindow");  // its outer frame
     QTest::addColumn<QPoint>("expected");
     QTest::newRow("main window at its start") << QRect(363, 250, 466, 309) << QPoint(436, 283);
     QTest::newRow("main window moved") << QRect(20, 30, 466, 309) << QPoint(93, 63);
-    QTest::newRow("main window smaller") << QRect(500, 500, 200, 100) << QPoint(440, 429);
-    QTest::newRow("raised to the screen's corner") << QRect(10, 10, 200, 100) << QPoint(0, 0);
+    QTest::newRow("odd differences") << QRect(20, 30, 467, 310) << QPoint(93, 63);
+    QTest::newRow("main window larger") << QRect(100, 50, 800, 600) << QPoint(340, 228);
+    QTest::newRow("raised to the screen's left") << QRect(-100, 30, 466, 309) << QPoint(0, 63);
+    QTest::newRow("raised to the screen's top") << QRect(20, -50, 466, 309) << QPoint(93, 0);
   }
   void firstShowingCentres() {
     QFETCH(QRect, mainWindow);
     QFETCH(QPoint, expected);
+    forms_.main->resize(mainWindow.size() -
+                        (forms_.main->frameGeometry().size() - forms_.main->size()));
     forms_.main->move(mainWindow.topLeft());
-    forms_.main->resize(mainWindow.size());
-    QPoint shownAt;
-    QSize shownSize;
-    QCOMPARE(Open([&](QWidget* modal) {
-               shownAt = modal->frameGeometry().topLeft();
-               shownSize = modal->size();
-             }),
-             1);
-    QCOMPARE(shownAt, expected);
-    QCOMPARE(shownSize, QSize(320, 243));
+    QCOMPARE(forms_.main->frameGeometry(), mainWindow);
+    QRect shownAt;
+    QCOMPARE(Open([&](QWidget* modal) { shownAt = modal->frameGeometry(); }), 1);
+    QCOMPARE(shownAt, QRect(expected, QSize(320, 243)));
+  }
+
+  // Shrunk as far as it goes, the window still shows every control whole.
+  void controlsWhole() {
+    Open([](QWidget* modal) { modal->resize(120, 80); });
+    for (QWidget* control : forms_.about->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      QVERIFY2(forms_.about->rect().contains(control->geometry()),
+               qPrintable(control->objectName()));
   }
 
   // Later showings keep the place of the last one, wherever the main window has gone since; it
@@ -166,7 +173,7 @@ class VersionInfoTest : public QObject {
     QFETCH(bool, underline);
     const QWidget* label = forms_.about->findChild<QWidget*>(control);
     const QFontInfo font(label->font());
-    QCOMPARE(font.family(), QStringLiteral("IPAPGothic"));
+    QCOMPARE(font.family(), FallbackFamily());
     QCOMPARE(font.pixelSize(), pixelSize);
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.underline(), underline);

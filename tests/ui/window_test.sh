@@ -1,20 +1,28 @@
 #!/bin/sh
-# The program itself in real windows, on an X server of its own with no window manager: text in
-# through the clipboard, 実行, text out through the clipboard; the failure box and the About window
-# seen by their titles and places; the end from the menu and from the close box, both with exit
-# code 0. Saves a picture of the main window.
-#   window_test.sh PROGRAM CLOSE-REQUEST SCREENSHOT
+# The program itself in real windows, on an X server of its own, bare or with a window manager
+# that draws frames: text in through the clipboard, 実行, text out through the clipboard; the
+# failure box and the About window seen by their titles and outer frames; the main window's
+# minimum size; the end from the menu and from the close box, both with exit code 0. Saves
+# pictures of the main window, the failure box and the About window, frames included, as
+# PICTURES-main.png, PICTURES-failure.png, PICTURES-marked.png and PICTURES-about.png.
+#   window_test.sh PROGRAM CLOSE-REQUEST PICTURES [WINDOW-MANAGER]
 set -eu
 program=$1
 close_request=$2
-screenshot=$3
+pictures=$3
+window_manager=${4:-}
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
-for tool in Xvfb xdotool xclip import; do
+for tool in Xvfb xdotool xclip xprop xwininfo import $window_manager; do
   command -v "$tool" >/dev/null || fail "$tool is missing; scripts/install-deps.sh installs it"
+done
+
+# No locale variables at all, as on a fresh machine: the titles must be right under any locale.
+for variable in $(env | sed -n 's/^\(LANG\|LANGUAGE\|LC_[A-Z_]*\)=.*/\1/p'); do
+  unset "$variable"
 done
 
 work=$(mktemp -d)
@@ -49,19 +57,37 @@ XDG_RUNTIME_DIR="$work/runtime"
 export DISPLAY XDG_RUNTIME_DIR
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY
+if [ -n "$window_manager" ]; then
+  "$window_manager" >"$work/window-manager.log" 2>&1 &
+  started="$started $!"
+  # It announces itself on the root window once it manages windows.
+  eventually sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    fail "$window_manager did not start: $(cat "$work/window-manager.log")"
+fi
 
 visible() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }
 is_visible() { [ -n "$(visible "$1")" ]; }
 is_gone() { ! is_visible "$1"; }
 
-# The exact title, with nothing appended, and the outer frame "left top width height".
+# The outer frame "left top width height": the client area and the window manager's frame around
+# it, if any (left, right, top, bottom). xwininfo, as xdotool counts a frame's offset twice.
+outer_frame() {
+  set -- $(xwininfo -id "$1" | sed -n 's/.*\(Absolute upper-left [XY]\|Width\|Height\): *//p') \
+    $(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ,)
+  [ $# -eq 8 ] || set -- "$1" "$2" "$3" "$4" 0 0 0 0
+  echo "$(($1 - $5)) $(($2 - $7)) $(($3 + $5 + $6)) $(($4 + $7 + $8))"
+}
+
+frame_is() { [ "$(outer_frame "$1")" = "$2" ]; }
+
+# The exact title, with nothing appended, and the outer frame, which a window manager settles
+# shortly after the window appears. (The window was found by its legacy title, WM_NAME.)
 check_window() {
   window=$1 title=$2 frame=$3
   [ "$(xdotool getwindowname "$window")" = "$title" ] ||
     fail "the window's title is '$(xdotool getwindowname "$window")', not '$title'"
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  [ "$X $Y $WIDTH $HEIGHT" = "$frame" ] ||
-    fail "$title: the frame is $X $Y $WIDTH $HEIGHT, not $frame"
+  eventually frame_is "$window" "$frame" ||
+    fail "$title: the outer frame is $(outer_frame "$window"), not $frame"
 }
 
 start_program() {
@@ -88,6 +114,13 @@ copy_to_clipboard() {
   printf %s "$1" | xclip -i -selection clipboard -t UTF8_STRING -quiet >/dev/null 2>&1 &
   started="$started $!"
   eventually clipboard_is "$1" || fail "xclip did not take the clipboard"
+}
+
+# A picture of a window with its frame, as the user sees it.
+picture() {
+  sleep 0.3
+  set -- $(outer_frame "$1") "$2"
+  import -window root -crop "$3x$4+$1+$2" +repage "$pictures-$5.png"
 }
 
 # Clicks at a place in the main window, in the window's own coordinates.
@@ -119,7 +152,7 @@ paste_input 'キャンプ。'
 click $execute_button
 check_output '弥、南仏、阿陀仏、仏、南阿弥仏、無陀仏、'
 xdotool key ctrl+End
-import -window "$main" "$screenshot"
+picture "$main" main
 
 # The "算盤が恋を語る話" cipher: Tab from the output box reaches the cipher kinds, Down picks the
 # second. が cannot be encrypted, so the failure box opens, over the output of the rest.
@@ -131,10 +164,12 @@ eventually is_visible '変換できない文字が含まれています' || fail
 box=$(visible '変換できない文字が含まれています')
 [ "$(xdotool getwindowname "$box")" = '変換できない文字が含まれています' ] ||
   fail "the failure box's title is '$(xdotool getwindowname "$box")'"
+picture "$box" failure
 xdotool windowfocus --sync "$box"
 xdotool key Return
 eventually is_gone '変換できない文字が含まれています' || fail "Enter did not close the failure box"
 check_output '432513'
+picture "$main" marked  # が, which could not be converted, is underlined in the input box
 
 # Alt+H, A opens the About window, centred on the main window; Escape leaves it open, Enter
 # presses OK.
@@ -143,12 +178,22 @@ xdotool key alt+h a
 eventually is_visible 'バージョン情報' || fail "the About window did not open"
 about=$(visible 'バージョン情報')
 check_window "$about" 'バージョン情報' '436 283 320 243'
+picture "$about" about
 xdotool windowfocus --sync "$about"
 xdotool key Escape
 sleep 0.5
 is_visible 'バージョン情報' || fail "Escape closed the About window"
 xdotool key Return
 eventually is_gone 'バージョン情報' || fail "Enter did not close the About window"
+
+# Shrunk as far as the window manager lets it, the main window keeps the room of its controls:
+# the right and bottom edges of the text boxes and 実行 with the layout's margin, and a menu bar.
+if [ -n "$window_manager" ]; then
+  xdotool windowsize "$main" 120 80
+  sleep 0.5
+  set -- $(outer_frame "$main")
+  [ "$3" -ge 449 ] && [ "$4" -ge 265 ] || fail "the main window could be shrunk to $3 x $4"
+fi
 
 # 終了 from the menu ends the program with exit code 0.
 xdotool windowfocus --sync "$main"
@@ -159,4 +204,4 @@ check_exit "終了"
 start_program
 "$close_request" "$main"
 check_exit "the close box"
-echo "the window test passed; the main window is in $screenshot"
+echo "the window test passed; the pictures are $pictures-*.png"

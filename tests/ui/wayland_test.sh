@@ -1,0 +1,53 @@
+#!/bin/sh
+# The program on Wayland natively, under a headless Weston of its own: it opens its main window
+# as a Wayland toplevel with its title and the application id that compositors match to its
+# desktop entry, and draws it. Reads the client's side of the protocol (WAYLAND_DEBUG).
+#   wayland_test.sh PROGRAM APP-ID
+set -eu
+program=$1
+app_id=$2
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+command -v weston >/dev/null || fail "weston is missing; scripts/install-deps.sh installs it"
+
+work=$(mktemp -d)
+started=""
+cleanup() {
+  for pid in $started; do kill "$pid" 2>/dev/null || true; done
+  for pid in $started; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+eventually() {
+  tries=0
+  until "$@" >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 100 ] || return 1
+    sleep 0.1
+  done
+}
+
+XDG_RUNTIME_DIR="$work/runtime"
+export XDG_RUNTIME_DIR
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset DISPLAY
+weston --backend=headless-backend.so --socket=wayland-soranagi --idle-time=0 \
+  >"$work/weston.log" 2>&1 &
+started="$!"
+eventually test -S "$XDG_RUNTIME_DIR/wayland-soranagi" || fail "weston did not start: $(cat "$work/weston.log")"
+
+QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-soranagi WAYLAND_DEBUG=client \
+  "$program" 2>"$work/protocol.log" &
+started="$started $!"
+
+said() { grep -qF -- "$1" "$work/protocol.log"; }
+eventually said '.set_title("ソラナギ？")' || fail "no toplevel titled ソラナギ？: $(tail -n 5 "$work/protocol.log")"
+said ".set_app_id(\"$app_id\")" || fail "the toplevel's application id is not $app_id"
+# Drawn: a buffer attached to a surface after the compositor configured the toplevel.
+eventually sh -c "sed -n '/xdg_toplevel@[0-9]*\\.configure/,\$p' '$work/protocol.log' | grep -q 'wl_surface@[0-9]*\\.attach(wl_buffer'" ||
+  fail "the main window was never drawn"
+echo "the Wayland test passed"
