@@ -13,14 +13,16 @@ run="
   g++
   gettext
   qt6-base-dev
+  pkg-config
+  libxcb1-dev
   fonts-ipafont-gothic
 "
 
+# The tests; the window's: a window manager and X tools, Qt's translations, Qt on Wayland and a
+# compositor to start it under, the screen readers' bus (AT-SPI) to check it.
 test="
   libgtest-dev
   libbenchmark-dev
-  pkg-config
-  libxcb1-dev
   fonts-noto-cjk
   xvfb
   xdotool
@@ -31,10 +33,15 @@ test="
   llvm
   time
   locales
+  openbox
+  x11-utils
+  qt6-translations-l10n
+  qt6-wayland
+  weston
+  at-spi2-core
+  gir1.2-atspi-2.0
+  python3-gi
 "
-# The window on real desktops: a window manager and X tools for its tests, Qt's translations,
-# Qt on Wayland and a compositor to start it under, the screen readers' bus (AT-SPI) to check it.
-packages="$packages openbox x11-utils qt6-translations-l10n qt6-wayland weston at-spi2-core gir1.2-atspi-2.0 python3-gi"
 
 package="
   build-essential
