@@ -35,6 +35,10 @@ expect "nisendoka -e" "弥、南仏、阿陀仏、仏、南阿弥仏、無陀仏
 expect "soroban -d" "あいう" "$("$cli" -c soroban -d 111213)"
 expect "braille -e" "⠈⠡⠴⠠⠭⠲" "$(printf 'キャンプ。\n' | "$cli" --braille -e)"
 
+# The window program starts from the package, with no display needed for its version.
+expect "soranagi --version" "soranagi $(dpkg-deb -f "$gui_deb" Version)" \
+  "$(QT_QPA_PLATFORM=offscreen "$tmp/usr/bin/soranagi" --version 2>/dev/null)"
+
 # The completion, loaded as bash-completion loads it, offers the names of the ciphers and encodings.
 complete_words() {  # WORD ... : what completing the last word offers
   bash -c '. /usr/share/bash-completion/bash_completion; . "$1"; shift
