@@ -51,8 +51,9 @@ class KanaIndex {
   // The row of the kana at `first`, or of the pair of it and the kana at `second`: for the hot
   // path, which decides the unit itself and reads both lookups unconditionally.
   const Entry* FindKanaOrPair(const char* first, const char* second, bool pair) const {
-    const Entry* const found[2] = {kana_[KanaKey(first)], pairs_[PairSlot(first, second)]};
-    return found[pair];
+    const Entry* const kana = kana_[KanaKey(first)];
+    const Entry* const both = pairs_[PairSlot(first, second)];
+    return pair ? both : kana;  // a conditional move: both lookups are made anyway
   }
 
  private:

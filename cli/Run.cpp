@@ -1,5 +1,6 @@
 #include "cli/Run.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,18 +42,15 @@ class StandardInput {
   int error_ = 0;
 };
 
-// All of standard input in one block of memory. It grows with realloc, which moves the pages of a
-// large block rather than copying them, so that the input is never held twice; from a file it
-// is the file's size from the start.
+// All of standard input in one block of memory. A file is mapped, from where standard input
+// stands to its end, which neither copies it nor makes fresh pages for it; anything else is read
+// into a block that grows with realloc, which moves the pages of a large block rather than copying
+// them, so that the input is never held twice.
 class WholeInput {
  public:
   explicit WholeInput(StandardInput& input) {
-    struct stat status {};
-    std::size_t capacity = 1 << 16;
-    if (fstat(STDIN_FILENO, &status) == 0 && S_ISREG(status.st_mode))
-      capacity = static_cast<std::size_t>(status.st_size) + 1;  // + 1: the end is seen at once
-    Resize(capacity);
-    for (;;) {
+    if (Map()) return;
+    for (Resize(1 << 16);;) {
       if (size_ == capacity_) Resize(2 * capacity_);
       const std::size_t got = input.Read(data_ + size_, capacity_ - size_);
       if (got == 0) return;
@@ -63,14 +61,35 @@ class WholeInput {
   WholeInput(const WholeInput&) = delete;
   WholeInput& operator=(const WholeInput&) = delete;
 
-  std::string_view text() const { return {data_, size_}; }
+  std::string_view text() const { return {data_ + skipped_, size_}; }
   void Release() {
-    std::free(data_);
+    if (mapped_)
+      munmap(data_, skipped_ + size_);
+    else
+      std::free(data_);
     data_ = nullptr;
-    size_ = capacity_ = 0;
+    size_ = capacity_ = skipped_ = 0;
   }
 
  private:
+  bool Map() {
+    struct stat status {};
+    if (fstat(STDIN_FILENO, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    const off_t at = lseek(STDIN_FILENO, 0, SEEK_CUR);
+    if (at < 0 || at >= status.st_size) return false;
+    const off_t page = sysconf(_SC_PAGESIZE);
+    const off_t start = at / page * page;  // a mapping starts on a page
+    void* mapped = mmap(nullptr, static_cast<std::size_t>(status.st_size - start), PROT_READ,
+                        MAP_PRIVATE | MAP_POPULATE, STDIN_FILENO, start);
+    if (mapped == MAP_FAILED) return false;
+    data_ = static_cast<char*>(mapped);
+    skipped_ = static_cast<std::size_t>(at - start);
+    size_ = static_cast<std::size_t>(status.st_size - at);
+    mapped_ = true;
+    lseek(STDIN_FILENO, 0, SEEK_END);  // read to the end, as a program after this one expects
+    return true;
+  }
+
   void Resize(std::size_t capacity) {
     char* grown = static_cast<char*>(std::realloc(data_, capacity));
     if (grown == nullptr) throw std::bad_alloc();
@@ -79,8 +98,10 @@ class WholeInput {
   }
 
   char* data_ = nullptr;
+  std::size_t skipped_ = 0;  // bytes of the mapping's first page before standard input's place
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;
+  bool mapped_ = false;
 };
 
 void Complain(const char* format, const char* reason) {

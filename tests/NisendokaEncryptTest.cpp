@@ -57,6 +57,20 @@ TEST(NisendokaEncryptDelimiterTest, WritesAnyDelimiterAfterEveryCell) {
   EXPECT_EQ(Utf8(output), "陀/南仏/南/");
 }
 
+// A delimiter of any length costs no memory beyond the output it is written into: 8 MB of it
+// once cost 64 copies for the cells' slots.
+TEST(NisendokaEncryptDelimiterTest, TakesADelimiterOfEightMegabytes) {
+  clConvCodeNisendoka nisendoka;
+  const std::string delimiter(8 << 20, '/');
+  nisendoka.SetDelimiter(delimiter);
+  std::string output;
+  EXPECT_TRUE(nisendoka.Encrypt(Sjis("ガ"), output));
+  EXPECT_EQ(output, Sjis("陀") + delimiter + Sjis("南仏") + delimiter);
+  std::string plain;
+  EXPECT_TRUE(nisendoka.Decrypt(output, plain));
+  EXPECT_EQ(Utf8(plain), "ガ");
+}
+
 TEST(NisendokaOutputTest, AppendsToWhatTheOutputHolds) {
   const clConvCodeNisendoka nisendoka = ChantCipher();
   std::string output = Sjis("前");

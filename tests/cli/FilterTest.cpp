@@ -1,9 +1,11 @@
 // soranagi-cli as a filter between other programs: it stops at once when its output cannot be
-// written, and on a terminal it shows each line's conversion as soon as the line is read.
+// written, on a terminal it shows each line's conversion as soon as the line is read, and it
+// takes a file on standard input from where standard input stands.
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -146,6 +148,76 @@ TEST(Filter, ShowsEachLineAtOnceOnATerminal) {
   EXPECT_EQ(shown, "111213\r\n");  // the terminal ends a line with CR LF
   converter.EndInput();
   close(terminal);
+}
+
+// --whole takes a file on standard input from where standard input stands, as reading would.
+TEST(Filter, ConvertsAWholeFileFromWhereStandardInputStands) {
+  char name[] = "/tmp/soranagi-whole-XXXXXX";
+  const int file = mkstemp(name);
+  ASSERT_GE(file, 0);
+  unlink(name);
+  const std::string skipped = "ここは読まれた\n";
+  const std::string text = skipped + "あいう";
+  ASSERT_EQ(write(file, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  lseek(file, static_cast<off_t>(skipped.size()), SEEK_SET);
+  int output[2];
+  ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(file, STDIN_FILENO);
+    dup2(output[1], STDOUT_FILENO);
+    execl(SORANAGI_CLI, SORANAGI_CLI, "-c", "soroban", "-e", "--whole", nullptr);
+    _exit(127);
+  }
+  close(output[1]);
+  std::string converted;
+  char buffer[256];
+  for (ssize_t got; (got = read(output[0], buffer, sizeof buffer)) > 0;)
+    converted.append(buffer, got);
+  close(output[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_EQ(converted, "111213");
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(lseek(file, 0, SEEK_CUR), static_cast<off_t>(text.size()));  // read to the end
+  close(file);
+}
+
+// An input larger than the memory the converter may have ends it with a message and status 3.
+// AddressSanitizer reserves more address space than any such limit allows, so not under it.
+TEST(Filter, RefusesAnInputTooLargeToHold) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "a limit on address space and AddressSanitizer do not go together";
+#endif
+  char name[] = "/tmp/soranagi-large-XXXXXX";
+  const int file = mkstemp(name);
+  ASSERT_GE(file, 0);
+  unlink(name);
+  ASSERT_EQ(ftruncate(file, off_t{1} << 30), 0);  // 1 GiB of nothing, on no disk
+  int error[2];
+  ASSERT_EQ(pipe2(error, O_CLOEXEC), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const rlimit limit{256 << 20, 256 << 20};
+    setrlimit(RLIMIT_AS, &limit);
+    dup2(file, STDIN_FILENO);
+    dup2(error[1], STDERR_FILENO);
+    const int none = open("/dev/null", O_WRONLY);
+    dup2(none, STDOUT_FILENO);
+    const char* environment[] = {"LC_ALL=C.UTF-8", nullptr};
+    execle(SORANAGI_CLI, SORANAGI_CLI, "-e", "--whole", nullptr, environment);
+    _exit(127);
+  }
+  close(error[1]);
+  std::string said;
+  char buffer[256];
+  for (ssize_t got; (got = read(error[0], buffer, sizeof buffer)) > 0;) said.append(buffer, got);
+  close(error[0]);
+  close(file);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
+  EXPECT_EQ(said, "soranagi-cli: the input is too large to hold in memory\n");
 }
 
 }  // namespace

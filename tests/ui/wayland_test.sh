@@ -7,29 +7,8 @@ set -eu
 program=$1
 app_id=$2
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+. "$(dirname "$0")/script_support.sh"
 command -v weston >/dev/null || fail "weston is missing; scripts/install-deps.sh installs it"
-
-work=$(mktemp -d)
-started=""
-cleanup() {
-  for pid in $started; do kill "$pid" 2>/dev/null || true; done
-  for pid in $started; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-eventually() {
-  tries=0
-  until "$@" >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 100 ] || return 1
-    sleep 0.1
-  done
-}
 
 XDG_RUNTIME_DIR="$work/runtime"
 export XDG_RUNTIME_DIR

@@ -12,10 +12,7 @@ close_request=$2
 pictures=$3
 window_manager=${4:-}
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+. "$(dirname "$0")/script_support.sh"
 for tool in Xvfb xdotool xclip xprop xwininfo import $window_manager; do
   command -v "$tool" >/dev/null || fail "$tool is missing; scripts/install-deps.sh installs it"
 done
@@ -24,27 +21,6 @@ done
 for variable in $(env | sed -n 's/^\(LANG\|LANGUAGE\|LC_[A-Z_]*\)=.*/\1/p'); do
   unset "$variable"
 done
-
-work=$(mktemp -d)
-started=""
-# Waits for each process to end, so that the next X server to take this display number does not
-# lose its socket to the clean-up of this one.
-cleanup() {
-  for pid in $started; do kill "$pid" 2>/dev/null || true; done
-  for pid in $started; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Retries a command every tenth of a second, for ten seconds at most.
-eventually() {
-  tries=0
-  until "$@" >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 100 ] || return 1
-    sleep 0.1
-  done
-}
 
 # Xvfb picks a free display number itself and writes it once it takes connections. It must not
 # reset when the program's first run ends, or the second could not connect while it does.
