@@ -98,6 +98,24 @@ void Append(std::string_view utf8, std::string& cp932, Origin origin) {
       previousAt = end - 1;
       continue;
     }
+    // Runs of kana and kanji, each three bytes of UTF-8 and two of code page 932, in a loop of
+    // their own, as they make up most of Japanese text; anything else takes the general path.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+    while (pos + 3 <= utf8.size() && room - end >= kWidest) {
+      const char32_t kana = ReadKanaOrKanji(bytes + pos);
+      if (kana == 0 || kana == kVoicedMark || kana == kSemiVoicedMark) break;
+      const std::uint16_t code = codes[kana];
+      if (code < 0x100 || code == kNoCode) break;
+      out[end] = static_cast<char>(code >> 8);
+      out[end + 1] = static_cast<char>(code & 0xFF);
+      origin(pos);
+      origin(pos);
+      previous = kana;
+      previousAt = end;
+      end += kWidest;
+      pos += 3;
+    }
+    if (pos == utf8.size()) break;
     const Utf8Character c = ReadUtf8({utf8.data() + pos, utf8.size() - pos});
     const std::size_t at = pos;
     pos += c.length;

@@ -14,6 +14,15 @@ struct Utf8Character {
   bool valid;
 };
 
+// The code point of three bytes of UTF-8 that start with E1 to EC, as kana and kanji do, where no
+// overlong form or surrogate can start; 0 where the three bytes are not such a character (every
+// such code point is at least U+1000).
+inline char32_t ReadKanaOrKanji(const unsigned char* bytes) {
+  if (bytes[0] - 0xE1u > 0xECu - 0xE1u || (bytes[1] & 0xC0u) != 0x80 || (bytes[2] & 0xC0u) != 0x80)
+    return 0;
+  return (bytes[0] & 0x0Fu) << 12 | (bytes[1] & 0x3Fu) << 6 | (bytes[2] & 0x3Fu);
+}
+
 inline Utf8Character ReadUtf8(std::string_view text) {
   const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const auto within = [&](std::size_t i, unsigned lowest, unsigned highest) {
@@ -22,10 +31,10 @@ inline Utf8Character ReadUtf8(std::string_view text) {
   constexpr Utf8Character kInvalid{0, 1, false};
   const unsigned lead = byte(0);
   if (lead < 0x80) return {lead, 1, true};
-  // First the three bytes of kana and kanji, where no overlong form or surrogate can start.
-  if (lead >= 0xE1 && lead <= 0xEC && text.size() >= 3 && (byte(1) & 0xC0) == 0x80 &&
-      (byte(2) & 0xC0) == 0x80)
-    return {(lead & 0x0Fu) << 12 | (byte(1) & 0x3Fu) << 6 | (byte(2) & 0x3Fu), 3, true};
+  // First the three bytes of kana and kanji.
+  if (text.size() >= 3)
+    if (const char32_t c = ReadKanaOrKanji(reinterpret_cast<const unsigned char*>(text.data())))
+      return {c, 3, true};
   if (lead < 0xC2) return kInvalid;
   if (lead < 0xE0) {
     if (!within(1, 0x80, 0xBF)) return kInvalid;
