@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <optional>
 
 #include "cipher/ConversionSink.h"
@@ -14,8 +15,24 @@ class NisendokaCellDecoder {
  public:
   explicit NisendokaCellDecoder(ConversionSink& sink) : sink_(sink) {}
 
-  // The next cell, read from the input bytes at `offset`, `length` bytes long.
-  void Cell(unsigned char cell, std::size_t offset, std::size_t length);
+  // The next cell, read from the input bytes at `offset`, `length` bytes long. Inline, as
+  // decryption hands over every cell of the text.
+  void Cell(unsigned char cell, std::size_t offset, std::size_t length) {
+    if (!prefix_ && indexes_.IsPrefix(cell)) {
+      prefix_ = Prefix{cell, offset, length};
+      return;
+    }
+    const NisendokaCodeEntry* row =
+        prefix_ ? indexes_.ByCells(prefix_->cell, cell) : indexes_.ByCell(cell);
+    const std::size_t start = prefix_ ? prefix_->offset : offset;
+    prefix_.reset();
+    if (row == nullptr) return Fail(start, offset + length - start);
+    // A table text is at most two kana in a NUL-terminated field, so four bytes can always be
+    // read.
+    constexpr std::size_t kLongestKana = 4;
+    std::memcpy(sink_.Reserve(kLongestKana), row->kana.c_str(), kLongestKana);
+    sink_.Advance(row->kana.view().size());
+  }
 
   // Ends the text; the result of the whole decryption.
   bool Finish();
