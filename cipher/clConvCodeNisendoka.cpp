@@ -29,17 +29,19 @@ constexpr std::size_t kPair = 4;
 // Cells are handed on in blocks of this many, or one more when a prefix comes last.
 constexpr std::size_t kCellBlock = 4096;
 
-// Whether the kana at `second` makes a contracted pair with the one before it; without a branch.
+// Whether the kana at `second` makes a contracted pair with the one before it: one bit for every
+// two-byte key, set from the list above when compiling, so that the test is a single lookup.
 bool IsContractingKana(const char* second) {
-  static constexpr auto kSmallKeys = [] {
-    std::array<std::uint16_t, std::size(kContractingKana)> keys{};
-    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = KanaKey(kContractingKana[i].c_str());
-    return keys;
+  static constexpr auto kContracting = [] {
+    std::array<std::uint64_t, 0x10000 / 64> bits{};
+    for (const KanaText& small : kContractingKana) {
+      const std::uint16_t key = KanaKey(small.c_str());
+      bits[key / 64] |= std::uint64_t{1} << (key % 64);
+    }
+    return bits;
   }();
   const std::uint16_t key = KanaKey(second);
-  bool contracting = false;
-  for (const std::uint16_t small : kSmallKeys) contracting |= key == small;
-  return contracting;
+  return (kContracting[key / 64] >> (key % 64)) & 1;
 }
 
 }  // namespace
