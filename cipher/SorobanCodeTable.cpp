@@ -1,7 +1,5 @@
 #include "cipher/SorobanCodeTable.h"
 
-#include <array>
-
 #include "cipher/KanaIndex.h"
 
 namespace {
@@ -14,20 +12,6 @@ constexpr bool AllCodesHaveTwoDigits() {
 }
 static_assert(AllCodesHaveTwoDigits());
 
-const std::array<const SorobanCodeEntry*, 100>& IndexByCode() {
-  static const auto index = [] {
-    std::array<const SorobanCodeEntry*, 100> firstRow{};
-    for (const SorobanCodeEntry* row = SorobanCodeTable; !row->kana.empty(); ++row)
-      if (firstRow[row->code] == nullptr) firstRow[row->code] = row;
-    return firstRow;
-  }();
-  return index;
-}
-
-bool IsAsciiDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 }  // namespace
 
 const KanaIndex<SorobanCodeEntry>& SorobanIndexByKana() {
@@ -39,7 +23,16 @@ const SorobanCodeEntry* FindSorobanRowByKana(std::string_view kana) {
   return SorobanIndexByKana().Find(kana);
 }
 
+SorobanDigitIndex::SorobanDigitIndex() {
+  for (const SorobanCodeEntry* row = SorobanCodeTable; !row->kana.empty(); ++row)
+    if (rows_[row->code] == nullptr) rows_[row->code] = row;
+}
+
+const SorobanDigitIndex& SorobanDigitIndex::Get() {
+  static const SorobanDigitIndex index;
+  return index;
+}
+
 const SorobanCodeEntry* FindSorobanRowByDigits(std::string_view digits) {
-  if (digits.size() != 2 || !IsAsciiDigit(digits[0]) || !IsAsciiDigit(digits[1])) return nullptr;
-  return IndexByCode()[(digits[0] - '0') * 10 + (digits[1] - '0')];
+  return digits.size() == 2 ? SorobanDigitIndex::Get().Find(digits.data()) : nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "cipher/KanaIndex.h"
@@ -73,3 +74,22 @@ inline constexpr SorobanCodeEntry SorobanCodeTable[] = {
 const SorobanCodeEntry* FindSorobanRowByKana(std::string_view kana);
 const KanaIndex<SorobanCodeEntry>& SorobanIndexByKana();  // for the hot path of encryption
 const SorobanCodeEntry* FindSorobanRowByDigits(std::string_view digits);  // as "%02d" writes code
+
+// The index by digits behind that search, one slot for each two-digit number, for the hot path
+// of decryption, which takes it once and then looks up every piece inline.
+class SorobanDigitIndex {
+ public:
+  // The row of the two bytes at `digits`.
+  const SorobanCodeEntry* Find(const char* digits) const {
+    const unsigned tens = static_cast<unsigned char>(digits[0]) - '0';
+    const unsigned units = static_cast<unsigned char>(digits[1]) - '0';
+    return tens < 10 && units < 10 ? rows_[tens * 10 + units] : nullptr;
+  }
+
+  static const SorobanDigitIndex& Get();
+
+ private:
+  SorobanDigitIndex();
+
+  std::array<const SorobanCodeEntry*, 100> rows_{};
+};

@@ -64,8 +64,9 @@ bool clConvCodeSoroban::EncryptTo(std::string_view plainText, ConversionSink& si
 }
 
 bool clConvCodeSoroban::DecryptTo(std::string_view cipherText, ConversionSink& sink) const {
-  return ConvertPieces(cipherText, sink, [](const char* piece, char* out) {
-    const SorobanCodeEntry* row = FindSorobanRowByDigits({piece, kPiece});
+  const SorobanDigitIndex& index = SorobanDigitIndex::Get();
+  return ConvertPieces(cipherText, sink, [&index](const char* piece, char* out) {
+    const SorobanCodeEntry* row = index.Find(piece);
     if (row == nullptr) return false;
     row->kana.view().copy(out, kPiece);
     return true;
