@@ -115,7 +115,8 @@ void Append(std::string_view utf8, std::string& cp932, Origin origin) {
       end += kWidest;
       pos += 3;
     }
-    if (pos == utf8.size()) break;
+    // The run may have used up the room: the top of the loop makes more before anything else.
+    if (pos == utf8.size() || room - end < kWord) continue;
     const Utf8Character c = ReadUtf8({utf8.data() + pos, utf8.size() - pos});
     const std::size_t at = pos;
     pos += c.length;

@@ -188,6 +188,17 @@ TEST_F(Cp932ReferenceTest, FromUtf8OnEveryCharacterOfTheBmp) {
   }
 }
 
+// Stray bytes grow into two bytes each, so a run of kana after enough of them finds less room
+// than it would need; the conversion makes more before it writes on.
+TEST_F(Cp932ReferenceTest, FromUtf8WhereStrayBytesUseUpTheRoom) {
+  for (int stray = 0; stray < 400; stray += 7)
+    for (int kana = 1; kana < 300; kana += 13) {
+      std::string utf8(static_cast<std::size_t>(stray), '\xFF');
+      for (int i = 0; i < kana; ++i) utf8 += "ア";
+      CheckFromUtf8(utf8);
+    }
+}
+
 TEST_F(Cp932ReferenceTest, FromUtf8OnEveryKanaWithSoundMarks) {
   const std::string voiced = generated::Utf8Pattern(0x3099),
                     semiVoiced = generated::Utf8Pattern(0x309A);
