@@ -43,11 +43,11 @@ class cls_CommonString {
       std::uint64_t word;
       std::memcpy(&word, text.data() + pos, sizeof word);
       const std::uint64_t x = word ^ firsts;
-      const std::uint64_t equal = ~(((x & ~kHigh) + ~kHigh) | x) & kHigh;   // exactly the zeros
+      const std::uint64_t equal = ~(((x & ~kHigh) + ~kHigh) | x) & kHigh;  // exactly the zeros
       const std::uint64_t below = ~((word | kHigh) - kOnes * 0x21) & ~word & kHigh;
       if (const std::uint64_t found = equal | below) {
         const int bit = std::endian::native == std::endian::little ? std::countr_zero(found)
-                                                                    : std::countl_zero(found);
+                                                                   : std::countl_zero(found);
         return pos + static_cast<std::size_t>(bit) / 8;
       }
     }

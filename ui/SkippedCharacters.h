@@ -29,7 +29,7 @@ class OutputAndSkippedPieces : public StringSink {
 };
 
 // Marks the characters of the text box that the skipped bytes of its text came from with a red
-// wavy underline on a pale red ground, as extra selections, so that the document itself does not change; no ranges
-// clear the marks.
+// wavy underline on a pale red ground, as extra selections, so that the document itself does not
+// change; no ranges clear the marks.
 void MarkSkippedCharacters(QPlainTextEdit& memo, const Cp932Text& text,
                            const OutputAndSkippedPieces::Ranges& skipped);
