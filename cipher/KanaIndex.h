@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-// The two bytes of a kana as one number, for lookups by integer rather than by string.
+// Two bytes, such as those of a kana, as one number, for lookups by integer rather than by string.
 constexpr std::uint16_t KanaKey(const char* twoBytes) {
   return static_cast<std::uint16_t>(static_cast<unsigned char>(twoBytes[0]) << 8 |
                                     static_cast<unsigned char>(twoBytes[1]));

@@ -8,10 +8,6 @@ namespace {
 
 constexpr std::size_t kDots = std::size(ChantCharacters);
 
-std::size_t PairKey(unsigned char first, unsigned char second) {
-  return std::size_t{first} << 8 | second;
-}
-
 }  // namespace
 
 std::string_view WrittenCell(unsigned char cell) {
@@ -30,7 +26,7 @@ const std::array<unsigned char, 0x10000>& ChantDotOfPair() {
     std::array<unsigned char, 0x10000> dots{};
     for (std::size_t dot = 0; dot < kDots; ++dot) {
       const std::string_view c = ChantCharacters[dot];
-      dots[PairKey(c[0], c[1])] = static_cast<unsigned char>(1u << dot);
+      dots[KanaKey(c.data())] = static_cast<unsigned char>(1u << dot);
     }
     return dots;
   }();

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "cipher/KanaIndex.h"
+
 // A braille cell is written in the chant 南無阿弥陀仏: one character for each raised dot, dot 1 to
 // dot 6 in bits 0 to 5 of the cell.
 // clang-format off
@@ -20,8 +22,8 @@ inline constexpr std::string_view ChantCharacters[6] = {
 // The chant characters of the cell's raised dots, in dot order; bits 6 and 7 are not dots.
 std::string_view WrittenCell(unsigned char cell);
 
-// The dot bit of every pair of bytes that is a chant character, indexed by the first byte times
-// 256 plus the second; 0 for every other pair.
+// The dot bit of every pair of bytes that is a chant character, indexed by the pair's KanaKey; 0
+// for every other pair.
 const std::array<unsigned char, 0x10000>& ChantDotOfPair();
 
 // The cell whose dots are the chant characters that occur anywhere in the token's bytes; their
@@ -30,9 +32,7 @@ const std::array<unsigned char, 0x10000>& ChantDotOfPair();
 inline unsigned char ReadCell(std::string_view token,
                               const std::array<unsigned char, 0x10000>& dotOfPair) {
   unsigned char cell = 0;
-  for (std::size_t i = 1; i < token.size(); ++i)
-    cell |= dotOfPair[static_cast<unsigned char>(token[i - 1]) << 8 |
-                      static_cast<unsigned char>(token[i])];
+  for (std::size_t i = 1; i < token.size(); ++i) cell |= dotOfPair[KanaKey(token.data() + i - 1)];
   return cell;
 }
 inline unsigned char ReadCell(std::string_view token) {

@@ -15,16 +15,14 @@ constexpr std::size_t kLongestShown = 40;  // bytes of a piece; a long chant tok
 void FailureReport::Skip(std::size_t offset, std::size_t length) {
   if (count_++ >= kListed) return;
   MoveTo(offset);
-  std::fprintf(stderr, "soranagi-cli: %.*s:%ld:%ld: %s: \"%s\"\n", static_cast<int>(name_.size()),
-               name_.data(), line_, column_, _("contains characters that cannot be converted"),
-               Shown(text_.substr(offset, length)).c_str());
+  Complain(Format("%.*s:%ld:%ld: %s: \"%s\"", static_cast<int>(name_.size()), name_.data(), line_,
+                  column_, _("contains characters that cannot be converted"),
+                  Shown(text_.substr(offset, length)).c_str()));
 }
 
 void FailureReport::Finish() const {
   if (count_ <= kListed) return;
-  std::fputs("soranagi-cli: ", stderr);
-  std::fprintf(stderr, _("and %lu more"), static_cast<unsigned long>(count_ - kListed));
-  std::fputc('\n', stderr);
+  Complain(Format(_("and %lu more"), static_cast<unsigned long>(count_ - kListed)));
 }
 
 std::size_t FailureReport::CharacterLength(std::size_t pos) const {

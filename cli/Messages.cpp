@@ -18,6 +18,10 @@ std::string Format(const char* format, ...) {
   return text;
 }
 
+void Complain(const std::string& message) {
+  std::fprintf(stderr, "soranagi-cli: %s\n", message.c_str());
+}
+
 namespace {
 
 // The length of the well-formed UTF-8 character of a printable code point at the start of the

@@ -15,6 +15,7 @@
 #include "cli/FailureReport.h"
 #include "cli/Gettext.h"
 #include "cli/LineReader.h"
+#include "cli/Messages.h"
 #include "cli/OutputSink.h"
 #include "cli/TextConverter.h"
 #include "cli/WholeText.h"
@@ -104,12 +105,6 @@ class WholeInput {
   bool mapped_ = false;
 };
 
-void Complain(const char* format, const char* reason) {
-  std::fputs("soranagi-cli: ", stderr);
-  std::fprintf(stderr, format, reason);
-  std::fputc('\n', stderr);
-}
-
 // Converts everything the options ask for; returns the error of reading the input, or 0.
 int Convert(const Options& options, TextConverter& converter, bool terminal) {
   if (!options.texts.empty()) {
@@ -152,14 +147,14 @@ int RunConverter(const Options& options) {
     const int readError = Convert(options, converter, isatty(STDOUT_FILENO) == 1);
     converter.Finish();
     if (readError != 0) {
-      Complain(_("cannot read the input: %s"), std::strerror(readError));
+      Complain(Format(_("cannot read the input: %s"), std::strerror(readError)));
       return kExitInputOutput;
     }
   } catch (const OutputError& error) {
-    Complain(_("cannot write the output: %s"), error.what());
+    Complain(Format(_("cannot write the output: %s"), error.what()));
     return kExitInputOutput;
   } catch (const std::bad_alloc&) {
-    Complain("%s", _("the input is too large to hold in memory"));
+    Complain(_("the input is too large to hold in memory"));
     return kExitInputOutput;
   }
   failures.Finish();

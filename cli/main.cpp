@@ -26,8 +26,7 @@ std::string LocaleDirectory() {
 // The answer to --help or --version: a failure to write it is reported as for a conversion.
 int Answer(const std::string& text) {
   if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return kExitConverted;
-  const std::string reason = Format(_("cannot write the output: %s"), std::strerror(errno));
-  std::fprintf(stderr, "soranagi-cli: %s\n", reason.c_str());
+  Complain(Format(_("cannot write the output: %s"), std::strerror(errno)));
   return kExitInputOutput;
 }
 
@@ -43,14 +42,15 @@ int main(int argc, char** argv) {
     case ParsedCommandLine::Action::kHelp: return Answer(Help());
     case ParsedCommandLine::Action::kVersion: return Answer("soranagi-cli " SORANAGI_VERSION "\n");
     case ParsedCommandLine::Action::kUsageError:
-      std::fprintf(stderr, "soranagi-cli: %s\n%s", parsed.error.c_str(), Usage().c_str());
+      Complain(parsed.error);
+      std::fputs(Usage().c_str(), stderr);
       return kExitUsage;
     case ParsedCommandLine::Action::kConvert: break;
   }
   try {
     return RunConverter(parsed.options);
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "soranagi-cli: %s\n", error.what());
+    Complain(error.what());
     return kExitInputOutput;
   }
 }

@@ -34,12 +34,10 @@ char32_t Composed(char32_t kana, char32_t mark) {
   return 0;
 }
 
-using Codes = PagedTable<std::uint16_t, FillCodes>;
-
 // Writes the code page 932 bytes of a code point at `out` and returns how many.
 inline std::size_t WriteCode(Codes& codes, char32_t c, char* out) {
-  std::uint16_t code = c < 0x10000 ? codes[c] : kNoCode;
-  if (code == kNoCode) code = codes[kGeta];
+  std::uint16_t code = CodeOf(codes, c);
+  if (code == kNoCode) code = CodeOf(codes, kGeta);
   if (code < 0x100) {
     out[0] = static_cast<char>(code);
     return 1;
@@ -54,7 +52,7 @@ inline std::size_t WriteCode(Codes& codes, char32_t c, char* out) {
 bool AsciiIsItself() {
   static const bool itself = [] {
     for (char32_t c = 0; c < 0x80; ++c)
-      if (CodeOf(c) != c) return false;
+      if (CodeOf(CodesOfCodePoints(), c) != c) return false;
     return true;
   }();
   return itself;

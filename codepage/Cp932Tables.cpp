@@ -48,7 +48,7 @@ void FillCodes::operator()(std::size_t page, std::uint16_t* codes) const {
 }
 
 void FillPairs::operator()(std::size_t first, Utf8Text* texts) const {
-  if (Utf8OfSingle(static_cast<unsigned char>(first)).size != 0) return;  // starts no pair
+  if (Utf8OfSingles()[first].size != 0) return;  // a character of its own starts no pair
   Iconv converter("UTF-8", "CP932");
   std::string utf8;
   for (std::size_t second = 0; second < 0x100; ++second) {
@@ -57,14 +57,14 @@ void FillPairs::operator()(std::size_t first, Utf8Text* texts) const {
   }
 }
 
-PagedTable<std::uint16_t, FillCodes>& CodesOfCodePoints() {
-  static PagedTable<std::uint16_t, FillCodes> codes;
+Codes& CodesOfCodePoints() {
+  static Codes codes;
   return codes;
 }
 
-const std::array<Utf8Text, 0x100>& Utf8OfSingles() {
+const Singles& Utf8OfSingles() {
   static const auto singles = [] {
-    std::array<Utf8Text, 0x100> built{};
+    Singles built{};
     Iconv converter("UTF-8", "CP932");
     std::string utf8;
     for (std::size_t b = 0; b < built.size(); ++b) {
@@ -76,8 +76,8 @@ const std::array<Utf8Text, 0x100>& Utf8OfSingles() {
   return singles;
 }
 
-PagedTable<Utf8Text, FillPairs>& Utf8OfPairs() {
-  static PagedTable<Utf8Text, FillPairs> pairs;
+Pairs& Utf8OfPairs() {
+  static Pairs pairs;
   return pairs;
 }
 

@@ -54,20 +54,19 @@ struct FillPairs {  // the page of a first byte: the two-byte characters it star
   void operator()(std::size_t first, Utf8Text* texts) const;
 };
 
-PagedTable<std::uint16_t, FillCodes>& CodesOfCodePoints();
-const std::array<Utf8Text, 0x100>& Utf8OfSingles();  // every one-byte character, filled at once
-PagedTable<Utf8Text, FillPairs>& Utf8OfPairs();
+using Codes = PagedTable<std::uint16_t, FillCodes>;
+using Singles = std::array<Utf8Text, 0x100>;
+// Indexed by the first byte times 256 plus the second.
+using Pairs = PagedTable<Utf8Text, FillPairs>;
 
-inline std::uint16_t CodeOf(char32_t c) {
-  return c < 0x10000 ? CodesOfCodePoints()[c] : kNoCode;
-}
+Codes& CodesOfCodePoints();
+const Singles& Utf8OfSingles();  // every one-byte character, filled at once
+Pairs& Utf8OfPairs();
 
-// The UTF-8 of the one-byte character `first`, or of the two-byte character `first` `second`.
-inline const Utf8Text& Utf8OfSingle(unsigned char first) {
-  return Utf8OfSingles()[first];
-}
-inline const Utf8Text& Utf8OfPair(unsigned char first, unsigned char second) {
-  return Utf8OfPairs()[std::size_t{first} << 8 | second];
+// The code of a code point, beyond the Basic Multilingual Plane too (none there). The tables are
+// given, so that a loop takes them once.
+inline std::uint16_t CodeOf(Codes& codes, char32_t c) {
+  return c < 0x10000 ? codes[c] : kNoCode;
 }
 
 }  // namespace cp932
