@@ -1,0 +1,29 @@
+#include "reading/NumberWords.h"
+
+namespace {
+
+constexpr NumberWord kNumberWords[] = {
+    {U"一人", U"ヒトリ", true},      {U"二人", U"フタリ", true},
+    {U"二日", U"フツカ", true},      {U"三日", U"ミッカ", true},
+    {U"四日", U"ヨッカ", true},      {U"五日", U"イツカ", true},
+    {U"六日", U"ムイカ", true},      {U"七日", U"ナノカ", true},
+    {U"八日", U"ヨーカ", true},      {U"九日", U"ココノカ", true},
+    {U"十日", U"トオカ", true},      {U"二十日", U"ハツカ", true},
+    {U"二十歳", U"ハタチ", true},    {U"四月", U"シガツ", false},
+    {U"七月", U"シチガツ", false},   {U"九月", U"クガツ", false},
+    {U"四時", U"ヨジ", false},       {U"七時", U"シチジ", false},
+    {U"九時", U"クジ", false},       {U"三百", U"サンビャク", false},
+    {U"六百", U"ロッピャク", false}, {U"八百", U"ハッピャク", false},
+    {U"三千", U"サンゼン", false},   {U"八千", U"ハッセン", false},
+};
+
+}  // namespace
+
+const NumberWord* NumberWordAt(std::u32string_view text) {
+  const NumberWord* longest = nullptr;
+  for (const NumberWord& word : kNumberWords)
+    if (text.starts_with(word.words) &&
+        (longest == nullptr || word.words.size() > longest->words.size()))
+      longest = &word;
+  return longest;
+}
