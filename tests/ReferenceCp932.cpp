@@ -138,6 +138,19 @@ std::string EncodeUtf8(std::u32string_view text) {
   return ConvertAll("UTF-8", Utf32Name(), Bytes(text), sizeof(char32_t), kReplacementUtf8);
 }
 
+std::u16string EncodeUtf16(std::u32string_view text) {
+  std::u16string units;
+  for (const char32_t c : text) {
+    if (c >= 0x10000) {
+      units += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+      units += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      units += static_cast<char16_t>(c);
+    }
+  }
+  return units;
+}
+
 std::string FromUtf8(std::string_view utf8) {
   std::u32string text = DecodeUtf8(utf8);
   ComposeSoundMarks(text);

@@ -22,4 +22,7 @@ std::string ToUtf8(std::string_view cp932);
 std::u32string DecodeUtf8(std::string_view utf8);
 std::string EncodeUtf8(std::u32string_view text);
 
+// Code points to UTF-16, as a text box holds them.
+std::u16string EncodeUtf16(std::u32string_view text);
+
 }  // namespace reference
