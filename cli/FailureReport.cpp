@@ -13,6 +13,13 @@ constexpr std::size_t kLongestShown = 40;  // bytes of a piece; a long chant tok
 }  // namespace
 
 void FailureReport::Skip(std::size_t offset, std::size_t length) {
+  if (sourceOf_) {
+    const Range source = sourceOf_({offset, length});
+    if (source.offset == lastSource_.offset && source.length == lastSource_.length) return;
+    lastSource_ = source;
+    offset = source.offset;
+    length = source.length;
+  }
   if (count_++ >= kListed) return;
   MoveTo(offset);
   Complain(Format("%.*s:%ld:%ld: %s: \"%s\"", static_cast<int>(name_.size()), name_.data(), line_,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,11 @@
 class FailureReport {
  public:
   enum class Encoding { kCp932, kUtf8 };  // of the text that the pieces' offsets count in
+
+  struct Range {
+    std::size_t offset;
+    std::size_t length;
+  };
 
   // The text that the next pieces lie in: where it came from (<stdin>, or <arg> with the
   // argument's number as its line), the number of its first line, whether its line feeds start
@@ -24,6 +30,15 @@ class FailureReport {
     encoding_ = encoding;
     pos_ = 0;
     column_ = 1;
+    sourceOf_ = nullptr;
+  }
+
+  // Until the next Begin, the pieces are told in bytes of another text made from that one (its
+  // reading), and `sourceOf` gives the bytes of that one which a piece came from. Pieces that come
+  // from the same characters are listed once.
+  void TakePiecesFrom(std::function<Range(Range)> sourceOf) {
+    sourceOf_ = std::move(sourceOf);
+    lastSource_ = {text_.size(), 0};
   }
 
   // The piece of that text at `offset`, `length` bytes long, could not be converted.
@@ -47,6 +62,8 @@ class FailureReport {
   std::string_view name_;  // a name that lives as long as the report
   bool countsLines_ = true;
   std::string_view text_;
+  std::function<Range(Range)> sourceOf_;
+  Range lastSource_{};
   Encoding encoding_ = Encoding::kCp932;
   std::size_t pos_ = 0;  // the start of the character at line_ and column_
   long line_ = 1;

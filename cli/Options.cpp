@@ -12,7 +12,8 @@
 std::string Usage() {
   return _(
       "usage: soranagi-cli [-c nisendoka|soroban] (-e|-d) [--encoding utf-8|cp932]\n"
-      "                    [--whole] [--braille] [TEXT ...]\n");
+      "                    [--whole] [--braille] [--reading] [TEXT ...]\n"
+      "       soranagi-cli --reading-only [--encoding utf-8|cp932] [--whole] [TEXT ...]\n");
 }
 
 std::string Help() {
@@ -35,6 +36,11 @@ std::string Help() {
            "                         lines; cp932 bytes are taken as they are\n"
            "      --braille          nisendoka only: braille patterns (U+2800-U+283F) in\n"
            "                         place of 南無阿弥陀仏; needs utf-8\n"
+           "      --reading          with -e: read kanji into kana first, as braille\n"
+           "                         transcription writes them (正直堂 ショージキドー);\n"
+           "                         failures still name the input's own characters\n"
+           "      --reading-only     write the reading of each line or TEXT in katakana\n"
+           "                         and convert nothing, to check or edit it\n"
            "  -h, --help             show this help\n"
            "  -V, --version          show the version\n"
            "\n"
@@ -42,7 +48,7 @@ std::string Help() {
            "  0  everything was converted\n"
            "  1  something could not be converted (the rest is still written, and\n"
            "     standard error says where)\n"
-           "  2  usage error\n"
+           "  2  usage error, or no dictionary for readings\n"
            "  3  reading or writing failed, or the input was too large to hold\n");
 }
 
@@ -59,13 +65,15 @@ constexpr Choice kEncodings[] = {{"utf-8", true},        {"utf8", true},  {"cp93
                                  {"windows-31j", false}, {"sjis", false}, {"shift_jis", false},
                                  {"shift-jis", false}};
 
-enum LongOnly { kEncoding = 256, kWhole, kBraille };
+enum LongOnly { kEncoding = 256, kWhole, kBraille, kReading, kReadingOnly };
 const option kLongOptions[] = {{"cipher", required_argument, nullptr, 'c'},
                                {"encrypt", no_argument, nullptr, 'e'},
                                {"decrypt", no_argument, nullptr, 'd'},
                                {"encoding", required_argument, nullptr, kEncoding},
                                {"whole", no_argument, nullptr, kWhole},
                                {"braille", no_argument, nullptr, kBraille},
+                               {"reading", no_argument, nullptr, kReading},
+                               {"reading-only", no_argument, nullptr, kReadingOnly},
                                {"help", no_argument, nullptr, 'h'},
                                {"version", no_argument, nullptr, 'V'},
                                {nullptr, 0, nullptr, 0}};
@@ -190,6 +198,8 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
         break;
       case kWhole: options.whole = true; break;
       case kBraille: options.braille = true; break;
+      case kReading: options.reading = true; break;
+      case kReadingOnly: options.readingOnly = true; break;
       case 'h': parsed.action = ParsedCommandLine::Action::kHelp; return parsed;
       case 'V': parsed.action = ParsedCommandLine::Action::kVersion; return parsed;
       case ':': {  // a value is missing at the end: the last argument holds the option
@@ -211,13 +221,22 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
   }
   options.texts.assign(argv + optind, argv + argc);
 
+  if (options.whole && !options.texts.empty())
+    return UsageError(_("--whole converts standard input and takes no TEXT"));
+  if (options.readingOnly) {
+    if (options.reading)
+      return UsageError(_("--reading and --reading-only cannot be given together"));
+    if (direction || cipher || options.braille)
+      return UsageError(_("--reading-only converts nothing and takes no -c, -e, -d or --braille"));
+    return parsed;
+  }
   if (!direction) return UsageError(_("give -e (encrypt) or -d (decrypt)"));
+  if (options.reading && options.direction != kDirectionEncrypt)
+    return UsageError(_("--reading goes with -e (encrypt) only"));
   if (options.braille && options.cipherKind != kCipherNisendoka)
     return UsageError(_("--braille goes with the nisendoka cipher only"));
   if (options.braille && !options.utf8)
     return UsageError(
         _("--braille needs --encoding utf-8: braille patterns exist only in Unicode"));
-  if (options.whole && !options.texts.empty())
-    return UsageError(_("--whole converts standard input and takes no TEXT"));
   return parsed;
 }

@@ -12,6 +12,8 @@ struct Options {
   bool utf8 = true;                // --encoding utf-8 (the default) or cp932
   bool whole = false;              // all of standard input as one text
   bool braille = false;            // Unicode braille patterns in place of chant characters
+  bool reading = false;            // kanji read into kana before encrypting
+  bool readingOnly = false;        // the readings written, nothing converted
   std::vector<std::string> texts;  // the TEXT arguments
 };
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,7 @@
 #include "cli/LineReader.h"
 #include "cli/Messages.h"
 #include "cli/OutputSink.h"
+#include "cli/ReadingStep.h"
 #include "cli/TextConverter.h"
 #include "cli/WholeText.h"
 
@@ -119,7 +121,7 @@ int Convert(const Options& options, TextConverter& converter, bool terminal) {
   StandardInput input;
   if (options.whole) {
     WholeInput whole(input);
-    if (options.utf8 && converter.ReadsCp932()) {
+    if (options.utf8 && converter.ReadsCp932() && !options.reading && !options.readingOnly) {
       const std::string cp932 = Cp932WithWindowLineBreaks(whole.text());
       whole.Release();
       converter.ConvertCp932(cp932, {kStandardInput, 1, true});
@@ -140,10 +142,20 @@ int Convert(const Options& options, TextConverter& converter, bool terminal) {
 }  // namespace
 
 int RunConverter(const Options& options) {
+  OpenedReader reader;
+  std::optional<ReadingStep> reading;
+  if (options.reading || options.readingOnly) {
+    reader = OpenReader();
+    if (!reader.reader) {
+      Complain(NoReadingReason(reader.missing));
+      return kExitUsage;
+    }
+    reading.emplace(*reader.reader, options.utf8);
+  }
   FailureReport failures;
   try {
     OutputSink output(STDOUT_FILENO, failures);
-    TextConverter converter(options, output, failures);
+    TextConverter converter(options, output, failures, reading ? &*reading : nullptr);
     const int readError = Convert(options, converter, isatty(STDOUT_FILENO) == 1);
     converter.Finish();
     if (readError != 0) {

@@ -8,10 +8,12 @@
 #include "cli/LineReader.h"
 #include "codepage/Cp932.h"
 
-TextConverter::TextConverter(const Options& options, OutputSink& output, FailureReport& failures)
+TextConverter::TextConverter(const Options& options, OutputSink& output, FailureReport& failures,
+                             ReadingStep* reading)
     : options_(options),
       output_(output),
       failures_(failures),
+      reading_(reading),
       cipher_(CreateCipher(options.cipherKind)),
       utf8_(output),
       // Encryption writes digits or chant cells, made in the output's encoding; only the kana of
@@ -40,6 +42,7 @@ bool TextConverter::ReadsCp932() const {
 }
 
 bool TextConverter::Convert(std::string_view text, const Origin& origin) {
+  if (reading_) return ConvertReading(text, origin);
   if (!options_.utf8) return ConvertCp932(text, origin);
   if (!ReadsCp932()) {
     failures_.Begin(origin.name, origin.line, origin.countsLines, text,
@@ -55,7 +58,7 @@ bool TextConverter::Convert(std::string_view text, const Origin& origin) {
 long TextConverter::ConvertLines(std::string_view lines, const Origin& first, bool flushEachLine) {
   // All the lines read into code page 932 at once: a line break is the same byte in both, and no
   // character is read across it.
-  const bool toCp932 = options_.utf8 && ReadsCp932();
+  const bool toCp932 = options_.utf8 && ReadsCp932() && !reading_;
   if (toCp932) {
     cp932Lines_.clear();
     cp932::AppendFromUtf8(lines, cp932Lines_);
@@ -74,6 +77,24 @@ long TextConverter::ConvertLines(std::string_view lines, const Origin& first, bo
 bool TextConverter::ConvertCp932(std::string_view cp932, const Origin& origin) {
   failures_.Begin(origin.name, origin.line, origin.countsLines, cp932,
                   FailureReport::Encoding::kCp932);
+  return RunCipher(cp932);
+}
+
+bool TextConverter::ConvertReading(std::string_view text, const Origin& origin) {
+  if (options_.readingOnly) {
+    output_.Write(reading_->Read(text));
+    return true;
+  }
+  // The cipher reads the reading; its failures are told on the text's own characters.
+  const std::string_view engine = reading_->ReadForEngine(text, options_.whole && options_.utf8);
+  failures_.Begin(origin.name, origin.line, origin.countsLines, text,
+                  options_.utf8 ? FailureReport::Encoding::kUtf8 : FailureReport::Encoding::kCp932);
+  failures_.TakePiecesFrom(
+      [this](FailureReport::Range piece) { return reading_->SourceOf(piece); });
+  return RunCipher(engine);
+}
+
+bool TextConverter::RunCipher(std::string_view cp932) {
   if (cellWriter_)
     return static_cast<const clConvCodeNisendoka&>(*cipher_).EncryptCells(cp932, *cellWriter_);
   return Encrypts() ? cipher_->EncryptTo(cp932, textSink_) : cipher_->DecryptTo(cp932, textSink_);

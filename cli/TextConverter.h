@@ -10,6 +10,7 @@
 #include "cli/FailureReport.h"
 #include "cli/Options.h"
 #include "cli/OutputSink.h"
+#include "cli/ReadingStep.h"
 #include "codepage/Utf8Sink.h"
 
 // Converts texts one after another as the options ask, to the converter's output, in the encoding
@@ -25,7 +26,9 @@ class TextConverter {
     bool countsLines;       // whether a line feed in the text starts a new line
   };
 
-  TextConverter(const Options& options, OutputSink& output, FailureReport& failures);
+  // With a reading step (--reading, --reading-only), every text is read into kana first.
+  TextConverter(const Options& options, OutputSink& output, FailureReport& failures,
+                ReadingStep* reading = nullptr);
 
   // Converts a text in the options' encoding and writes its conversion.
   bool Convert(std::string_view text, const Origin& origin);
@@ -49,10 +52,14 @@ class TextConverter {
 
  private:
   bool Encrypts() const;
+  // Runs the cipher over code page 932 bytes, once the failure report knows their text.
+  bool RunCipher(std::string_view cp932);
+  bool ConvertReading(std::string_view text, const Origin& origin);
 
   const Options& options_;
   OutputSink& output_;
   FailureReport& failures_;
+  ReadingStep* reading_;
   std::unique_ptr<clConvCode> cipher_;
   cp932::Utf8Sink utf8_;                     // what decryption writes in code page 932, as UTF-8
   ConversionSink& textSink_;                 // where the conversions go: into utf8_ or straight out
