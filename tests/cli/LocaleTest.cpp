@@ -20,9 +20,9 @@ TEST(Locale, JapaneseIsInstalled) {
 }
 
 // The options that the help explains, in both languages.
-const char* const kOptionNames[] = {"-c, --cipher", "-e, --encrypt", "-d, --decrypt",
-                                    "--encoding",   "--whole",       "--braille",
-                                    "-h, --help",   "-V, --version"};
+const char* const kOptionNames[] = {
+    "-c, --cipher", "-e, --encrypt", "-d, --decrypt",  "--encoding", "--whole",
+    "--braille",    "--reading ",    "--reading-only", "-h, --help", "-V, --version"};
 
 TEST(Locale, HelpInEnglish) {
   const ProcessResult help = RunCli(kEnglish, {"--help"});
