@@ -17,6 +17,7 @@
 #include "ui/Fversioninfo.h"
 #include "ui/OuterFrame.h"
 #include "ui/RadioGroup.h"
+#include "ui/ReadingCommand.h"
 #include "ui/SkippedCharacters.h"
 #include "ui_Conv.h"
 
@@ -62,6 +63,7 @@ TfrmConv::TfrmConv(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
   SetOuterGeometry(*this, QRect(kLaidOutPosition, size()));
   KeepControlsWhole(*ui->centralwidget);
   connect(ui->memBefore, &QPlainTextEdit::textChanged, this, &TfrmConv::memBeforeChange);
+  new ReadingCommand(*ui->MainMenu1, *ui->Help1, *ui->memBefore);  // owned by the menu bar
 }
 
 TfrmConv::~TfrmConv() = default;
