@@ -16,6 +16,9 @@ run="
   pkg-config
   libxcb1-dev
   fonts-ipafont-gothic
+  libmecab-dev
+  mecab-ipadic-utf8
+  kanjidic
 "
 
 # The tests; the window's: a window manager and X tools, Qt's translations, Qt on Wayland and a
