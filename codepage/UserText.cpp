@@ -48,6 +48,19 @@ void AppendWithCrLf(std::string_view text, std::string& out, Append append) {
   }
 }
 
+// Whether every line break of the text is CR LF already.
+bool OnlyCrLf(std::string_view text) {
+  std::size_t feeds = 0;
+  for (std::size_t at = Next(text, 0, '\n'); at < text.size(); at = Next(text, at + 1, '\n')) {
+    if (at == 0 || text[at - 1] != '\r') return false;
+    ++feeds;
+  }
+  std::size_t carriageReturns = 0;
+  for (std::size_t at = Next(text, 0, '\r'); at < text.size(); at = Next(text, at + 1, '\r'))
+    ++carriageReturns;
+  return feeds == carriageReturns;
+}
+
 bool IsHighSurrogate(char32_t unit) {
   return unit >= 0xD800 && unit < 0xDC00;
 }
@@ -90,6 +103,21 @@ UserText UserText::FromCp932(std::string_view cp932, LineBreaks lineBreaks) {
   UserText text;
   text.AssignCp932(cp932, lineBreaks);
   return text;
+}
+
+UserText UserText::FromUtf8AsItIs(std::string_view utf8) {
+  UserText text;
+  text.AssignUtf8AsItIs(utf8);
+  return text;
+}
+
+void UserText::AssignUtf8AsItIs(std::string_view utf8) {
+  encoding_ = Encoding::kUtf8;
+  lineBreaks_ = LineBreaks::kAsWritten;
+  bytes_ = utf8;
+  units_ = {};
+  engine_.clear();
+  engineIsUsers_ = true;
 }
 
 void UserText::AssignUtf8(std::string_view utf8, LineBreaks lineBreaks) {
@@ -144,7 +172,7 @@ void UserText::AssignCp932(std::string_view cp932, LineBreaks lineBreaks) {
   bytes_ = cp932;
   units_ = {};
   engine_.clear();
-  engineIsUsers_ = lineBreaks == LineBreaks::kAsWritten;
+  engineIsUsers_ = lineBreaks == LineBreaks::kAsWritten || OnlyCrLf(cp932);
   if (!engineIsUsers_)
     AppendWithCrLf(cp932, engine_, [](std::string_view run, std::string& out) { out += run; });
 }
@@ -181,6 +209,8 @@ UserPlaces::Character UserPlaces::At(std::size_t pos) const {
     case UserText::Encoding::kUtf8: {
       const std::string_view bytes = text_.Bytes();
       const Utf8Character c = ReadUtf8(bytes.substr(pos));
+      if (text_.EngineIsUsers())  // taken as it is
+        return {c.length, c.length, 1, c.valid && c.codePoint == '\n'};
       if (!c.valid) return {1, BridgeLength(codes, kGeta), 1, false};
       if (c.codePoint == '\n') return {1, crLf ? 2u : 1u, 1, true};
       if (c.codePoint == '\r' && crLf) {

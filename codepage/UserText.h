@@ -64,13 +64,19 @@ class UserText {
   // UTF-16 as a text box holds it (QString's units, a browser's string): as UTF-8 is, with 〓 for
   // a lone surrogate; its line breaks, U+2029 and U+2028 as well as LF, CR LF and CR, become CR LF.
   static UserText FromUtf16(std::u16string_view utf16);
-  // Code page 932 bytes, taken as they are but for the line breaks that `lineBreaks` asks for.
+  // Code page 932 bytes, taken as they are but for the line breaks that `lineBreaks` asks for (and
+  // not copied where they are already what it asks for).
   static UserText FromCp932(std::string_view cp932, LineBreaks lineBreaks);
+
+  // UTF-8 that a reader of its own takes as it is, not as code page 932 (the converter's braille
+  // patterns): the engine's bytes are the user's, and only the way back is of use.
+  static UserText FromUtf8AsItIs(std::string_view utf8);
 
   // The same, into this object, which keeps the room that its bytes took before.
   void AssignUtf8(std::string_view utf8, LineBreaks lineBreaks);
   void AssignUtf16(std::u16string_view utf16);
   void AssignCp932(std::string_view cp932, LineBreaks lineBreaks);
+  void AssignUtf8AsItIs(std::string_view utf8);
 
   // The code page 932 bytes for the engine.
   std::string_view Engine() const { return engineIsUsers_ ? bytes_ : std::string_view(engine_); }
@@ -81,6 +87,8 @@ class UserText {
   std::string_view Bytes() const { return bytes_; }
   std::u16string_view Units() const { return units_; }
   std::size_t Size() const { return encoding_ == Encoding::kUtf16 ? units_.size() : bytes_.size(); }
+  // Whether the engine's bytes are the user's own.
+  bool EngineIsUsers() const { return engineIsUsers_; }
 
  private:
   Encoding encoding_ = Encoding::kUtf8;

@@ -1,5 +1,6 @@
 #include "reading/KanjiReadings.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string_view>
@@ -60,6 +61,8 @@ void KanjiReadings::ReadLine(std::u32string_view line) {
 }
 
 std::optional<KanjiReadings> KanjiReadings::Load(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;
   const std::string eucJp{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

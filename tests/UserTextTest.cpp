@@ -36,6 +36,9 @@ TEST(UserTextTest, MakesTheEngineBytesFromEachEncoding) {
   const UserText asWritten = UserText::FromCp932(cp932, LineBreaks::kAsWritten);
   EXPECT_EQ(asWritten.Engine().data(), cp932.data());
   EXPECT_EQ(asWritten.Engine().size(), cp932.size());
+  // So are bytes whose line breaks are CR LF already.
+  const std::string crLf = "\x82\xA0\r\n\x82\xA2\r\n";
+  EXPECT_EQ(UserText::FromCp932(crLf, LineBreaks::kCrLf).Engine().data(), crLf.data());
 }
 
 struct FindCase {
@@ -106,6 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
                  UserText::FromCp932("a\x82\xA0\x82\xA2", LineBreaks::kAsWritten),
                  {2, 4},
                  {1, 5, 1, 2, 2}},
+        // UTF-8 that a reader of its own takes: its own bytes, by UTF-8 characters.
+        FindCase{"UTF-8 as it is", UserText::FromUtf8AsItIs("⠁\n⠂\xFF⠃"), {7, 8}, {7, 8, 2, 2, 4}},
+        FindCase{"UTF-8 as it is, inside a character",
+                 UserText::FromUtf8AsItIs("⠁\n⠂\xFF⠃"),
+                 {5, 9},
+                 {4, 11, 2, 1, 3}},
         FindCase{"code page 932 LF made CR LF",
                  UserText::FromCp932("\x82\xA0\n\x8A\xBF", LineBreaks::kCrLf),
                  {4, 6},

@@ -78,12 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
              0},
         Case{{"-c", "soroban", "-e", "--reading"}, "いろは\nほん\n", "129561\n6500\n", "", 0},
         // A failure in the reading names the characters that the user wrote: the word of kanji
-        // once, however many of its kana failed; a kana on its own.
+        // once, however many of its kana failed, with the pieces that touch it; a kana on its own.
         Case{{"-c", "soroban", "-e", "--reading", "学校で", "がっこう"},
              "",
              "4325\n4325\n",
-             Complaint("<arg>:1:1", "学校") + Complaint("<arg>:1:3", "で") +
-                 Complaint("<arg>:2:1", "が") + Complaint("<arg>:2:4", "う"),
+             Complaint("<arg>:1:1", "学校で") + Complaint("<arg>:2:1", "が") +
+                 Complaint("<arg>:2:4", "う"),
              1},
         Case{{"-c", "soroban", "-e", "--reading"},
              "あ\n学校\n",
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{{"-c", "soroban", "-e", "--reading", "--whole"},
              "いろは\n東京",
              "1295614522",
-             Complaint("<stdin>:1:4", "\\n") + Complaint("<stdin>:2:1", "東京"),
+             Complaint("<stdin>:1:4", "\\n東京"),
              1}));
 
 const std::string kUsage =
