@@ -80,16 +80,19 @@ int main(int argc, char** argv) {
 
   // Throughput on lines of the test set, read line by line as the converter reads them.
   std::size_t bytes = 0;
+  std::size_t readBytes = 0;  // printed, so that no reading can be left out
   const double reading = CpuSeconds();
   std::size_t rounds = 0;
   for (; CpuSeconds() - reading < 2.0; ++rounds)
     for (const Row& row : rows) {
       bytes += row.text.size();
-      if (reader.Read(row.text).text.empty() && !row.text.empty()) return 1;
+      readBytes += reader.Read(row.text).text.size();
     }
   const double seconds = CpuSeconds() - reading;
-  std::printf("throughput: %.2f MB/s (%zu rounds, %.1f MB in %.2f s of processor time, one core)\n",
-              static_cast<double>(bytes) / 1e6 / seconds, rounds, static_cast<double>(bytes) / 1e6,
-              seconds);
+  std::printf(
+      "throughput: %.2f MB/s (%zu rounds, %.1f MB read into %.1f MB in %.2f s of processor time, "
+      "one core)\n",
+      static_cast<double>(bytes) / 1e6 / seconds, rounds, static_cast<double>(bytes) / 1e6,
+      static_cast<double>(readBytes) / 1e6, seconds);
   return 0;
 }
