@@ -10,6 +10,11 @@ inline bool IsKatakana(char32_t c) {
   return (c >= U'ァ' && c <= U'ヺ') || c == U'ー';
 }
 
+// A kanji of the unified ideographs, or the iteration mark 々.
+inline bool IsKanji(char32_t c) {
+  return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || c == U'々';
+}
+
 // Hiragana as katakana; every other character as it is.
 inline char32_t ToKatakana(char32_t c) {
   return IsHiragana(c) ? c + (U'ァ' - U'ぁ') : c;

@@ -40,6 +40,12 @@ bool IsKana(char32_t c) {
   return kana::IsHiragana(c) || kana::IsKatakana(c);
 }
 
+bool WrittenInKanaOrKanji(std::u32string_view word) {
+  for (const char32_t c : word)
+    if (IsKana(c) || kana::IsKanji(c)) return true;
+  return false;
+}
+
 class MecabReader : public Reader {
  public:
   MecabReader(MeCab::Model* model, KanjiReadings kanji)
@@ -126,7 +132,9 @@ class MecabReader : public Reader {
         braille = numberWord->first->reading;
         continue;
       }
-      if (token.known)
+      if (!WrittenInKanaOrKanji(token.word.surface))
+        braille.clear();  // Latin letters, digits and symbols stay as written: ＡＢＣ, １２３
+      else if (token.known)
         braille = LengthensVowelBefore(token.word, braille.empty() ? 0 : braille.back())
                       ? U"ー"
                       : BrailleReading(token.word, kanji_);
@@ -136,25 +144,27 @@ class MecabReader : public Reader {
     }
   }
 
-  // The word's reading, kana for kana where the word is written in kana of the same number,
-  // so that a place in it names one character; else as one piece. A word without a reading
-  // stays as it is.
-  static void AppendWord(std::string_view text, const Token& token, std::u32string& braille,
+  // The word's reading, kana for kana where the word is written in kana of the same number, so
+  // that a place in it names one character; else as one piece. A word without a reading stays as
+  // the text has it, byte for byte, character by character.
+  static void AppendWord(std::string_view text, const Token& token, const std::u32string& braille,
                          Reading& reading) {
     const std::u32string& surface = token.word.surface;
     const bool asIs = braille.empty();
-    if (asIs) braille = surface;
-    bool kanaForKana = asIs || braille.size() == surface.size();
-    for (std::size_t k = 0; kanaForKana && !asIs && k < surface.size(); ++k)
+    bool kanaForKana = braille.size() == surface.size();
+    for (std::size_t k = 0; kanaForKana && k < surface.size(); ++k)
       kanaForKana = IsKana(surface[k]);
-    if (!kanaForKana) {
+    if (!asIs && !kanaForKana) {
       Append(reading, cp932::EncodeUtf8(braille), token.begin, token.end);
       return;
     }
-    std::size_t at = token.begin;
-    for (const char32_t c : braille) {
-      const std::size_t length = cp932::ReadUtf8(text.substr(at)).length;
-      Append(reading, cp932::EncodeUtf8(std::u32string(1, c)), at, at + length);
+    std::size_t k = 0;
+    for (std::size_t at = token.begin; at < token.end; ++k) {
+      const std::size_t length = cp932::ReadUtf8(text.substr(at, token.end - at)).length;
+      Append(reading,
+             asIs ? std::string(text.substr(at, length))
+                  : cp932::EncodeUtf8(std::u32string(1, braille[k])),
+             at, at + length);
       at += length;
     }
   }

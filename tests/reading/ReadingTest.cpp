@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Punctuation kept, spaces dropped, what has no reading left as it is.
         Row{"はい。いいえ、", "ハイ。イイエ、"},
         Row{"東京 大阪　京都", "トーキョーオオサカキョート"}, Row{"ABCの歌", "ABCノウタ"},
-        Row{"1年", "1ネン"},
+        Row{"ＡＢＣと１２３", "ＡＢＣト１２３"},
+        Row{"あ\xffい", "ア\xffイ"},  // a byte not UTF-8 Row{"1年", "1ネン"},
         // Numbers in kanji, and those read as one word.
         Row{"二千二十六", "ニセンニジューロク"}, Row{"三百", "サンビャク"}, Row{"二十日", "ハツカ"},
         Row{"十二日", "ジューニニチ"}, Row{"一人", "ヒトリ"},
