@@ -6,6 +6,7 @@
 #   install-deps.sh run package    ... and building and checking the Debian packages
 # One package a line, so that a list grows by one line.
 set -eu
+cd "$(dirname "$0")/.."
 
 run="
   cmake
@@ -74,19 +75,29 @@ done
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
+# apt's own lines go into a log; the screen gets one line, and the end of the log if it fails.
+log=${INSTALL_DEPS_LOG:-build/logs/install-deps.log}
+mkdir -p "$(dirname "$log")"
 if [ -n "$missing" ]; then
-  echo "installing:$missing"
+  set -- $missing
+  printf 'installing %s missing packages (log: %s) ... ' "$#" "$log"
   export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -q
   # shellcheck disable=SC2086
-  $sudo apt-get install -y -q --no-install-recommends $missing
+  if ! { $sudo apt-get update -q && $sudo apt-get install -y -q --no-install-recommends $missing; } \
+    >"$log" 2>&1; then
+    echo "FAILED; the end of $log:"
+    tail -n 30 "$log" | sed 's/^/  | /'
+    exit 1
+  fi
+  echo done
 fi
 
 # The tests read the converter's messages under a Japanese locale, which Debian builds from
 # /etc/locale.gen: add it there and build it, once.
 if [ "$testing" = yes ] && ! locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\{0,1\}8'; then
-  echo "generating the locale ja_JP.UTF-8"
+  printf 'generating the locale ja_JP.UTF-8 ... '
   grep -qx 'ja_JP.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null ||
     echo 'ja_JP.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
-  $sudo locale-gen
+  $sudo locale-gen >>"$log" 2>&1
+  echo done
 fi
