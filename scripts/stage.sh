@@ -13,9 +13,13 @@ mkdir -p "$(dirname "$log")"
 
 start=$(date +%s)
 printf '%s ... ' "$title"
-result=$({ "$@" 3>&1 >"$log" 2>&1; echo "exit=$?"; } | tail -n 2)
-status=${result##*exit=}
-said=$(printf '%s' "$result" | sed '/^exit=/d')
+# The result through a file, not a pipe: a program that a stage leaves running (a test's bus
+# daemon) must not keep the stage from ending.
+said_file=$(mktemp)
+trap 'rm -f "$said_file"' EXIT
+"$@" 3>"$said_file" >"$log" 2>&1
+status=$?
+said=$(tail -n 1 "$said_file")
 seconds=$(($(date +%s) - start))
 
 if [ "$status" -eq 0 ]; then
