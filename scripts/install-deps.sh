@@ -80,6 +80,7 @@ log=${INSTALL_DEPS_LOG:-build/logs/install-deps.log}
 mkdir -p "$(dirname "$log")"
 if [ -n "$missing" ]; then
   set -- $missing
+  start=$(date +%s)
   printf 'installing %s missing packages (log: %s) ... ' "$#" "$log"
   export DEBIAN_FRONTEND=noninteractive
   # shellcheck disable=SC2086
@@ -89,7 +90,7 @@ if [ -n "$missing" ]; then
     tail -n 30 "$log" | sed 's/^/  | /'
     exit 1
   fi
-  echo done
+  echo "done ($(($(date +%s) - start)) s)"
 fi
 
 # The tests read the converter's messages under a Japanese locale, which Debian builds from
