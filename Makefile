@@ -38,6 +38,7 @@ test: deps
 	$(MAKE) --no-print-directory test-sanitizers
 	$(MAKE) --no-print-directory fuzz
 	$(MAKE) --no-print-directory package
+	$(MAKE) --no-print-directory test-web
 
 # The whole test suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer; any
 # report fails the test that caused it.
@@ -82,3 +83,20 @@ PACKAGES ?= build/packages
 package: package-deps
 	./scripts/build-packages.sh $(PACKAGES) $(JOBS)
 	./scripts/check-packages.sh $(PACKAGES)
+
+# The page and the npm package, the engine in WebAssembly built with emscripten, into build/web/
+# without touching the other builds; and their tests, the page in chromium and the package under
+# node, with the page's screenshots in $(TEST_BUILD)/.
+WEB ?= build/web
+WEB_BUILD ?= build/web-build
+
+.PHONY: web web-deps test-web
+
+web-deps:
+	./scripts/install-deps.sh run web
+
+web: web-deps
+	./scripts/build-web.sh $(WEB_BUILD) $(WEB) $(JOBS)
+
+test-web: web
+	./scripts/test-web.sh $(WEB) $(WEB_BUILD)/test $(TEST_BUILD)
