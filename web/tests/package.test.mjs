@@ -1,17 +1,18 @@
-// The npm package under Node: the cases of the converter's end-to-end table that a string can
-// hold, with the output and the failed ranges of the string given (UTF-16 indices).
-//   SORANAGI_PACKAGE=DIR node --test package.test.mjs      (DIR: the unpacked package)
+// The npm package under Node, installed from its tarball: the cases of the converter's end-to-end
+// table that a string can hold, with the output and the failed ranges of the string given (UTF-16
+// indices).
+//   SORANAGI_TEST_MODULES=DIR node --test package.test.mjs
+// DIR holds the node_modules where npm installed the package's tarball.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 import { test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-const directory = resolve(process.env.SORANAGI_PACKAGE ?? "build/web/npm");
-const manifest = JSON.parse(readFileSync(join(directory, "package.json"), "utf8"));
-const { encrypt, decrypt } = await import(
-  pathToFileURL(join(directory, manifest.exports["."].default)).href
-);
+const modules = resolve(process.env.SORANAGI_TEST_MODULES ?? "build/web-build/test");
+// Where the package's own exports lead the name.
+const entry = createRequire(join(modules, "package.json")).resolve("soranagi");
+const { encrypt, decrypt } = await import(pathToFileURL(entry).href);
 
 const soroban = { cipher: "soroban" };
 const nisendoka = { cipher: "nisendoka" };

@@ -114,11 +114,18 @@ test("opened from the file system with the network blocked, it loads only its ow
   await page.close();
 });
 
-test("from a static server it asks that server for its own files and nothing else", async () => {
-  const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".svg": "image/svg+xml" };
+test("from a static server it asks that server for its own files and nothing else; the package imports there", async () => {
+  const types = {
+    ".html": "text/html",
+    ".js": "text/javascript",
+    ".mjs": "text/javascript",
+    ".css": "text/css",
+    ".svg": "image/svg+xml",
+  };
+  const served = [...pageFiles, "npm/index.mjs"];
   const server = createServer((request, response) => {
     const name = new URL(request.url, "http://localhost").pathname.slice(1) || "index.html";
-    if (!pageFiles.includes(name)) return response.writeHead(404).end();
+    if (!served.includes(name)) return response.writeHead(404).end();
     response.writeHead(200, { "content-type": types[extname(name)] });
     response.end(readFileSync(join(site, name)));
   });
@@ -128,6 +135,12 @@ test("from a static server it asks that server for its own files and nothing els
     const { page, requests, errors } = await open(origin, origin);
     await convert(page, "算盤が恋を語る話", "暗号化（平文→暗号）", "あいう");
     assert.equal(await controls(page).output.inputValue(), "111213");
+    // The npm package is an ES module that a browser imports as it is.
+    const conversion = await page.evaluate(async (module) => {
+      const { encrypt } = await import(module);
+      return encrypt("がっこう", { cipher: "soroban" });
+    }, `${origin}npm/index.mjs`);
+    assert.deepEqual(conversion, { output: "432513", failed: [{ start: 0, end: 1 }] });
     assert.deepEqual(errors, []);
     for (const url of requests) assert.ok(url.startsWith(origin), url);
     await page.close();
