@@ -87,8 +87,8 @@ std::string Names(const Choice (&choices)[N]) {
   return names;
 }
 
-// Encoding names are matched without regard to case, as iconv does; only ASCII letters fold, so
-// that no locale changes what a name means.
+// Cipher and encoding names are matched without regard to case, as iconv matches encoding names;
+// only ASCII letters fold, so that no locale changes what a name means.
 std::string AsciiLowerCase(std::string_view name) {
   std::string lower(name);
   for (char& c : lower)
@@ -164,7 +164,7 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
   for (int c; (c = getopt_long(argc, argv, kShortOptions, kLongOptions, nullptr)) != -1;) {
     switch (c) {
       case 'c': {
-        const std::optional<int> kind = Choose(kCiphers, optarg);
+        const std::optional<int> kind = Choose(kCiphers, AsciiLowerCase(optarg));
         if (!kind)
           return UsageError(Format(_("unknown cipher '%s' (known ciphers: %s)"),
                                    Printable(optarg).c_str(), Names(kCiphers).c_str()));

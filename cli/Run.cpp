@@ -18,7 +18,7 @@
 #include "cli/Messages.h"
 #include "cli/OutputSink.h"
 #include "cli/TextConverter.h"
-#include "cli/WholeText.h"
+#include "codepage/UserText.h"
 
 namespace {
 
@@ -105,11 +105,19 @@ class WholeInput {
   bool mapped_ = false;
 };
 
+// The line break at the end of the text: LF, CR LF, CR, or none.
+std::string_view FinalLineBreak(std::string_view text) {
+  if (text.ends_with("\r\n")) return text.substr(text.size() - 2);
+  if (text.ends_with('\n') || text.ends_with('\r')) return text.substr(text.size() - 1);
+  return {};
+}
+
 // Converts everything the options ask for; returns the error of reading the input, or 0.
 int Convert(const Options& options, TextConverter& converter, bool terminal) {
   if (!options.texts.empty()) {
     for (std::size_t i = 0; i < options.texts.size(); ++i) {
-      converter.Convert(options.texts[i], {kArgument, static_cast<long>(i + 1), false});
+      converter.Convert(options.texts[i], {kArgument, static_cast<long>(i + 1), false},
+                        cp932::LineBreaks::kAsWritten);
       converter.WriteAscii("\n");
       if (terminal) converter.Flush();
     }
@@ -119,13 +127,13 @@ int Convert(const Options& options, TextConverter& converter, bool terminal) {
   StandardInput input;
   if (options.whole) {
     WholeInput whole(input);
-    if (options.utf8 && converter.ReadsCp932()) {
-      const std::string cp932 = Cp932WithWindowLineBreaks(whole.text());
-      whole.Release();
-      converter.ConvertCp932(cp932, {kStandardInput, 1, true});
-    } else {
-      converter.Convert(whole.text(), {kStandardInput, 1, true});
-    }
+    // A final line break ends the text, as the last line's does in line mode, and the output ends
+    // with it too.
+    std::string_view text = whole.text();
+    const std::string_view lineBreak = FinalLineBreak(text);
+    text.remove_suffix(lineBreak.size());
+    converter.Convert(text, {kStandardInput, 1, true}, cp932::LineBreaks::kCrLf);
+    converter.WriteAscii(lineBreak);
     return input.error();
   }
 
@@ -141,15 +149,25 @@ int Convert(const Options& options, TextConverter& converter, bool terminal) {
 
 int RunConverter(const Options& options) {
   FailureReport failures;
+  std::string stopped;  // why the conversion stopped before the end of the input, if it did
   try {
     OutputSink output(STDOUT_FILENO, failures);
     TextConverter converter(options, output, failures);
-    const int readError = Convert(options, converter, isatty(STDOUT_FILENO) == 1);
-    converter.Finish();
-    if (readError != 0) {
-      Complain(Format(_("cannot read the input: %s"), std::strerror(readError)));
-      return kExitInputOutput;
+    try {
+      const int readError = Convert(options, converter, isatty(STDOUT_FILENO) == 1);
+      if (readError != 0)
+        stopped =
+            Format(_("cannot read the input: %s"), FromLocale(std::strerror(readError)).c_str());
+    } catch (const OutputError&) {
+      throw;
+    } catch (const std::bad_alloc&) {
+      stopped = _("the input is too large to hold in memory");
+    } catch (const std::exception& error) {
+      stopped = error.what();
     }
+    // What was converted before anything stopped the conversion is written before it is told.
+    failures.Flush();
+    converter.Finish();
   } catch (const OutputError& error) {
     Complain(Format(_("cannot write the output: %s"), error.what()));
     return kExitInputOutput;
@@ -158,5 +176,9 @@ int RunConverter(const Options& options) {
     return kExitInputOutput;
   }
   failures.Finish();
+  if (!stopped.empty()) {
+    Complain(stopped);
+    return kExitInputOutput;
+  }
   return failures.Empty() ? kExitConverted : kExitNotConverted;
 }

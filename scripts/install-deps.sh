@@ -24,6 +24,7 @@ run="
 test="
   libgtest-dev
   libbenchmark-dev
+  libicu-dev
   fonts-noto-cjk
   xvfb
   xdotool
