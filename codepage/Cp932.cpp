@@ -20,8 +20,6 @@ constexpr std::u32string_view kWithVoicedMark =
     U"ワヷヰヸヱヹヲヺヽヾ";
 constexpr std::u32string_view kWithSemiVoicedMark = U"はぱひぴふぷへぺほぽハパヒピフプヘペホポ";
 
-constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";  // U+FFFD
-
 // Whether code page 932 writes every ASCII character as its own byte, so that runs of ASCII can
 // be copied as they are.
 bool AsciiIsItself() {

@@ -11,7 +11,6 @@ const soranagiDecrypt = 1;
 async function startSoranagi() {
   const binary = Uint8Array.from(atob(soranagiWasm), (c) => c.charCodeAt(0));
   const engine = await createSoranagiEngine({ wasmBinary: binary });
-  const encoder = new TextEncoder();
   const decoder = new TextDecoder();
 
   function convert(direction, text, options = {}) {
@@ -20,11 +19,11 @@ async function startSoranagi() {
     const kind = Object.hasOwn(soranagiCiphers, name) ? soranagiCiphers[name] : undefined;
     if (kind === undefined)
       throw new TypeError(`unknown cipher "${name}": nisendoka (二銭銅貨) or soroban (算盤が恋を語る話)`);
-    // Every UTF-16 unit takes at most three bytes of UTF-8.
-    const room = text.length * 3;
-    const at = engine._soranagi_input(room);
-    const { written } = encoder.encodeInto(text, engine.HEAPU8.subarray(at, at + room));
-    engine._soranagi_convert(kind, direction, written);
+    // The string's UTF-16 units as they are: the failed ranges come back in them.
+    const at = engine._soranagi_input(text.length) / 2;
+    const units = engine.HEAPU16;
+    for (let i = 0; i < text.length; ++i) units[at + i] = text.charCodeAt(i);
+    engine._soranagi_convert(kind, direction);
     // Read after converting: the engine's memory may have grown, with new views.
     const out = engine._soranagi_output();
     const output = decoder.decode(engine.HEAPU8.subarray(out, out + engine._soranagi_output_size()));

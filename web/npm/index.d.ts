@@ -22,7 +22,7 @@ export interface Conversion {
   failed: FailedRange[];
 }
 
-/** Encrypts kana text line by line; a line break (LF or CR LF) ends a line and is kept. */
+/** Encrypts kana text line by line; a line break (LF, CR LF or CR) ends a line and is kept. */
 export function encrypt(text: string, options?: Options): Conversion;
 
 /** Decrypts cipher text line by line: 二銭銅貨 gives katakana, 算盤が恋を語る話 hiragana. */

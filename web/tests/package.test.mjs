@@ -32,8 +32,10 @@ const cases = [
   [encrypt, "あい\r\nうえ\nお", soroban, "1112\r\n1314\n15", []],
   [encrypt, "あ\n\nい\n", soroban, "11\n\n12\n", []],
   [encrypt, "", soroban, "", []],
-  // A CR that is not before a LF stays in its line and fails there alone, shifting い.
-  [encrypt, "あ\rい\nう\n", soroban, "11\n13\n", [[1, 3]]],
+  // A lone CR ends a line too, as in a text box (the converter keeps it in its line, as wc -l
+  // does); a line separator inside a line fails alone, without shifting the kana after it.
+  [encrypt, "あ\rい\nう\n", soroban, "11\r12\n13\n", []],
+  [encrypt, "あ\u2028い", soroban, "1112", [[1, 2]]],
   [decrypt, "南、無、\r\n陀、南仏、\n", undefined, "アッ\r\nガ\n", []],
   // A character that code page 932 lacks (or has only as a look-alike, ¥), and a lone surrogate,
   // fail alone; the kana after them keep their frame.
