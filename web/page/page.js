@@ -20,7 +20,8 @@ function markFailures(input, marks, failed) {
     pieces.push(mark);
     at = end;
   }
-  // A last line break shows an empty line in the box, not behind it, without a character after it.
+  // After a last line break the box shows an empty line, which the marks show only with a
+  // character on it.
   if (failed.length > 0) pieces.push(document.createTextNode(text.slice(at) + "\u200b"));
   marks.replaceChildren(...pieces);
   marks.scrollTop = input.scrollTop;
