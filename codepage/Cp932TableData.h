@@ -20,14 +20,23 @@ inline constexpr std::size_t kPairs = (kLastLead - kFirstLead + 1) * kTrails;
 
 // The code point that each one-byte code reads as.
 extern const std::uint16_t kCodePointOfSingle[0x100];
-// The code point that each two-byte code reads as, by (first - kFirstLead) * kTrails + second -
-// kFirstTrail; none where the first byte is a character of its own.
+// The code point that each two-byte code reads as, by PairIndex; none where the first byte is a
+// character of its own.
 extern const std::uint16_t kCodePointOfPair[kPairs];
 
+inline constexpr std::size_t PairIndex(unsigned first, unsigned second) {
+  return (first - kFirstLead) * kTrails + (second - kFirstTrail);
+}
+// The two bytes, first times 256 plus second, of the code at an index of kCodePointOfPair.
+inline constexpr unsigned PairCode(std::size_t index) {
+  return static_cast<unsigned>((kFirstLead + index / kTrails) << 8 |
+                               (kFirstTrail + index % kTrails));
+}
+
 // A code point whose code is not the one that FirstCodesOfReadings gives it: Microsoft's
-// mapping writes some characters that have two codes with the later one (the IBM extensions), and
-// iconv writes a few characters that no code reads as, or only in another width (¥ as \), which
-// are not taken (kNoCode).
+// mapping writes some characters that have two codes with the later one (the IBM extensions);
+// iconv writes a few characters that no code reads as (¢ as ￠'s code), and some only in another
+// width than code page 932 gives them (¥ as \), which are not taken (kNoCode).
 struct CodeOverride {
   std::uint16_t codePoint;
   std::uint16_t code;
@@ -46,8 +55,7 @@ inline void FirstCodesOfReadings(const std::uint16_t* singles, const std::uint16
       codes[codePoint] = static_cast<std::uint16_t>(code);
   };
   for (unsigned b = 0; b < 0x100; ++b) give(singles[b], b);
-  for (std::size_t i = 0; i < kPairs; ++i)
-    give(pairs[i], (kFirstLead + i / kTrails) << 8 | (kFirstTrail + i % kTrails));
+  for (std::size_t i = 0; i < kPairs; ++i) give(pairs[i], PairCode(i));
 }
 
 }  // namespace cp932::data

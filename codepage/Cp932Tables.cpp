@@ -38,8 +38,7 @@ const Singles& Utf8OfSingles() {
 Pairs& Utf8OfPairs() {
   static Pairs pairs([](Utf8Text* entries) {
     for (std::size_t i = 0; i < data::kPairs; ++i)
-      entries[(data::kFirstLead + i / data::kTrails) << 8 |
-              (data::kFirstTrail + i % data::kTrails)] = Utf8TextOf(data::kCodePointOfPair[i]);
+      entries[data::PairCode(i)] = Utf8TextOf(data::kCodePointOfPair[i]);
   });
   return pairs;
 }

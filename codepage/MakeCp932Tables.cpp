@@ -91,7 +91,7 @@ Tables Read() {
       if (c == kNoCodePoint) continue;
       if (first < kFirstLead || first > kLastLead || second < kFirstTrail || second > kLastTrail)
         throw std::runtime_error("iconv reads a CP932 code outside the two-byte ranges");
-      tables.pairs[(first - kFirstLead) * kTrails + (second - kFirstTrail)] = c;
+      tables.pairs[PairIndex(first, second)] = c;
     }
   }
   std::vector<std::uint16_t> firstCodes(0x10000);
