@@ -149,6 +149,32 @@ test("from a static server it asks that server for its own files and nothing els
   }
 });
 
+test("the page shows the window's texts in the window's order, with those names", async () => {
+  const { page } = await open(fileAddress, "file:");
+  assert.equal(await page.title(), "ソラナギ？");
+  const snapshot = await page.locator("body").ariaSnapshot();
+  let at = 0;
+  for (const name of [
+    'heading "ソラナギ？"',
+    'button "バージョン情報"',
+    'group "暗号の種類"',
+    'radio "二銭銅貨" [checked]',
+    'radio "算盤が恋を語る話"',
+    'group "暗号 or 復号"',
+    'radio "暗号化（平文→暗号）" [checked]',
+    'radio "復号化（暗号→平文）"',
+    'button "実行"',
+    'textbox "入力"',
+    'img "入力から出力へ"',
+    'textbox "出力"',
+  ]) {
+    const found = snapshot.indexOf(name, at);
+    assert.ok(found >= 0, `${name} after ${snapshot.slice(0, at)}`);
+    at = found + name.length;
+  }
+  await page.close();
+});
+
 test("the README's examples, typed in, give the README's output, both ciphers both ways", async () => {
   const examples = readmeExamples();
   assert.equal(examples.length, 4);
@@ -171,6 +197,18 @@ test("what cannot be converted is marked in the input box, and the message follo
   assert.deepEqual(await page.locator("#memBeforeMarks mark").allTextContents(), ["が", "a😀い"]);
   assert.equal(await input.getAttribute("aria-invalid"), "true");
   await page.screenshot({ path: join(shots, "web-failure.png") });
+  // Marks far down a long text stay on their characters as the box scrolls.
+  await input.fill(`${"あいうえお\n".repeat(60)}かきくけこがぎ\nさしすせそ`);
+  await controls(page).execute.click();
+  await input.evaluate((box) => box.scrollTo(0, box.scrollHeight));
+  assert.deepEqual(await page.locator("#memBeforeMarks mark").allTextContents(), ["がぎ"]);
+  const scrolled = await page.evaluate(() => [
+    document.getElementById("memBefore").scrollTop,
+    document.getElementById("memBeforeMarks").scrollTop,
+  ]);
+  assert.ok(scrolled[0] > 0);
+  assert.equal(scrolled[1], scrolled[0]);
+  await page.screenshot({ path: join(shots, "web-failure-scrolled.png") });
   // Editing the input clears the marks and the message; a conversion that succeeds shows none.
   await input.press("End");
   await input.pressSequentially("う");
