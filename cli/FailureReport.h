@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,21 @@ class FailureReport {
                        // the argument's number and the character in it
   };
 
+  // A piece as it is told: where it came from, its line and column, the user's characters (in the
+  // text given to Begin), and the line that tells it (empty once the first few have been listed).
+  struct Place {
+    std::string_view name;
+    long line;
+    long column;
+    cp932::UserRange range;
+    std::string message;
+  };
+  using Listener = std::function<void(const Place&)>;
+
+  FailureReport() = default;
+  // Hands every piece to `listener` in place of standard error (tests and fuzz targets).
+  explicit FailureReport(Listener listener) : listener_(std::move(listener)) {}
+
   // The text that the next pieces lie in, once the pieces of the one before have been told
   // (Flush). It must live until then.
   void Begin(const Origin& origin, const cp932::UserText& text);
@@ -39,14 +55,16 @@ class FailureReport {
 
   bool Empty() const { return count_ == 0 && !held_; }
 
-  // Tells the piece held back, and how many pieces were not listed.
+  // Tells the piece held back, and how many pieces were not listed (only on standard error).
   void Finish();
 
  private:
   static constexpr long kListed = 20;
 
   void Tell(const cp932::UserRange& range);
+  std::string Message(const Place& place) const;  // as standard error shows it
 
+  Listener listener_;
   Origin origin_{};
   const cp932::UserText* text_ = nullptr;
   std::optional<cp932::UserPlaces> places_;

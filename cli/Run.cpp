@@ -105,13 +105,6 @@ class WholeInput {
   bool mapped_ = false;
 };
 
-// The line break at the end of the text: LF, CR LF, CR, or none.
-std::string_view FinalLineBreak(std::string_view text) {
-  if (text.ends_with("\r\n")) return text.substr(text.size() - 2);
-  if (text.ends_with('\n') || text.ends_with('\r')) return text.substr(text.size() - 1);
-  return {};
-}
-
 // Converts everything the options ask for; returns the error of reading the input, or 0.
 int Convert(const Options& options, TextConverter& converter, bool terminal) {
   if (!options.texts.empty()) {
@@ -127,13 +120,7 @@ int Convert(const Options& options, TextConverter& converter, bool terminal) {
   StandardInput input;
   if (options.whole) {
     WholeInput whole(input);
-    // A final line break ends the text, as the last line's does in line mode, and the output ends
-    // with it too.
-    std::string_view text = whole.text();
-    const std::string_view lineBreak = FinalLineBreak(text);
-    text.remove_suffix(lineBreak.size());
-    converter.Convert(text, {kStandardInput, 1, true}, cp932::LineBreaks::kCrLf);
-    converter.WriteAscii(lineBreak);
+    converter.ConvertWhole(whole.text(), {kStandardInput, 1, true});
     return input.error();
   }
 

@@ -67,6 +67,25 @@ bool TextConverter::Convert(std::string_view text, const Origin& origin,
   return converted;
 }
 
+namespace {
+
+// The line break at the end of the text: LF, CR LF, CR, or none.
+std::string_view FinalLineBreak(std::string_view text) {
+  if (text.ends_with("\r\n")) return text.substr(text.size() - 2);
+  if (text.ends_with('\n') || text.ends_with('\r')) return text.substr(text.size() - 1);
+  return {};
+}
+
+}  // namespace
+
+bool TextConverter::ConvertWhole(std::string_view input, const Origin& origin) {
+  const std::string_view lineBreak = FinalLineBreak(input);
+  input.remove_suffix(lineBreak.size());
+  const bool converted = Convert(input, origin, cp932::LineBreaks::kCrLf);
+  WriteAscii(lineBreak);
+  return converted;
+}
+
 long TextConverter::ConvertLines(std::string_view lines, const Origin& first, bool flushEachLine) {
   // All the lines read at once: a line break is the same byte in the user's text and the engine's,
   // and no character is read across it.

@@ -27,6 +27,10 @@ class TextConverter {
   // conversion.
   bool Convert(std::string_view text, const Origin& origin, cp932::LineBreaks lineBreaks);
 
+  // Converts all of an input as one text, as the window converts its box: every line break inside
+  // it becomes CR LF, and a final one ends the text and is written after its conversion.
+  bool ConvertWhole(std::string_view input, const Origin& origin);
+
   // Converts every line of whole lines on its own, as Convert does, and writes its conversion and
   // its line break, each line at once if `flushEachLine`. The origin is the first line's; returns
   // the number of the line after the last.
