@@ -285,9 +285,15 @@ test("the About texts are the window's", async () => {
     "トオミネの処女作・二銭銅貨に出てくる南無阿弥陀仏の暗号化/復号化します。南無阿弥陀仏の区切り文字は原作同様に「、」を利用してください。ちなみにご冗談機能は未実装です（笑）。追加で「算盤が恋を語る話」の暗号にも対応",
   ])
     assert.ok(text.includes(part), part);
-  const link = about.getByRole("link");
-  assert.match(await link.textContent(), /^© 2009 ソラナギの作者　（.+）$/);
-  assert.ok((await link.textContent()).includes(await link.getAttribute("href")));
+  // The maker's notice links to the web page that the build names, where it names one.
+  const notice = await about.locator("#Label4").textContent();
+  if (await about.getByRole("link").count()) {
+    const link = about.getByRole("link");
+    assert.match(notice, /^© 2009 ソラナギの作者　（.+）$/);
+    assert.ok(notice.includes(await link.getAttribute("href")));
+  } else {
+    assert.equal(notice, "© 2009 ソラナギの作者");
+  }
   assert.ok(await about.getByRole("img", { name: "ソラナギのアイコン" }).isVisible());
   await page.screenshot({ path: join(shots, "web-about.png") });
   await about.getByRole("button", { name: "OK" }).click();
