@@ -47,6 +47,7 @@ test: deps
 	@$(MAKE) test-sanitizers
 	@$(MAKE) fuzz
 	@$(MAKE) package
+	@$(MAKE) test-web
 	@./scripts/test-summary.sh $(LOGS) $(FUZZ_BUILD) $(PACKAGES)
 
 # The whole test suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer; any
@@ -98,3 +99,22 @@ package: package-deps
 	  ./scripts/build-packages.sh $(PACKAGES) $(JOBS)
 	@$(STAGE) $(LOGS)/packages-check.log "unpacking and trying the packages" \
 	  ./scripts/check-packages.sh $(PACKAGES)
+
+# The page and the npm package, the engine in WebAssembly built with emscripten, into build/web/
+# without touching the other builds; and their tests, the page in chromium and the package under
+# node, with the page's screenshots in $(TEST_BUILD)/.
+WEB ?= build/web
+WEB_BUILD ?= build/web-build
+
+.PHONY: web web-deps test-web
+
+web-deps:
+	@./scripts/install-deps.sh run web
+
+web: web-deps
+	@$(STAGE) $(LOGS)/web-build.log "building the page and the npm package into $(WEB) with emscripten" \
+	  ./scripts/build-web.sh $(WEB_BUILD) $(WEB) $(JOBS)
+
+test-web: web
+	@$(STAGE) $(LOGS)/tests-web.log "testing the npm package under node and the page in chromium" \
+	  ./scripts/test-web.sh $(WEB) $(WEB_BUILD)/test $(TEST_BUILD) $(LOGS)/tests-web.counts

@@ -4,6 +4,7 @@
 #   install-deps.sh run            building and running the program and the converter
 #   install-deps.sh run test       ... and the tests, the sanitizer and fuzz runs
 #   install-deps.sh run package    ... and building and checking the Debian packages
+#   install-deps.sh run web        ... and building and testing the page and the npm package
 # One package a line, so that a list grows by one line.
 set -eu
 cd "$(dirname "$0")/.."
@@ -24,6 +25,7 @@ run="
 test="
   libgtest-dev
   libbenchmark-dev
+  libicu-dev
   fonts-noto-cjk
   xvfb
   xdotool
@@ -44,6 +46,15 @@ test="
   python3-gi
 "
 
+# The page and the npm package: emscripten, with Debian's acorn, which it needs beside it; node
+# (any node of 18 or later will do) and npm; chromium for the page's tests.
+web="
+  emscripten
+  node-acorn
+  nodejs
+  chromium
+"
+
 package="
   build-essential
   debhelper
@@ -57,12 +68,14 @@ package="
 [ $# -gt 0 ] || set -- run
 wanted=""
 testing=no
+npm_needed=no
 for list in "$@"; do
   case $list in
     run) wanted="$wanted $run" ;;
     test) wanted="$wanted $test" testing=yes ;;
     package) wanted="$wanted $package" ;;
-    *) echo "install-deps.sh: unknown list '$list' (run, test or package)" >&2; exit 2 ;;
+    web) wanted="$wanted $web" npm_needed=yes ;;
+    *) echo "install-deps.sh: unknown list '$list' (run, test, package or web)" >&2; exit 2 ;;
   esac
 done
 
@@ -72,6 +85,10 @@ for p in $wanted; do
     missing="$missing $p"
   fi
 done
+# A node from elsewhere (NodeSource's nodejs) brings its own npm, which Debian's npm would clash with.
+if [ "$npm_needed" = yes ] && ! command -v npm >/dev/null 2>&1; then
+  missing="$missing npm"
+fi
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 

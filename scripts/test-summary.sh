@@ -21,6 +21,7 @@ tests() {  # COUNTS TITLE
 echo "summary (logs under $logs):"
 tests "$logs/tests.counts" "tests"
 tests "$logs/tests-sanitizers.counts" "tests under AddressSanitizer and UBSan"
+[ ! -f "$logs/tests-web.counts" ] || tests "$logs/tests-web.counts" "the npm package and the page"
 read -r targets executions <"$fuzz/fuzz-counts"
 echo "  fuzz: $targets targets, $executions executions, no finding"
 echo "  packages: $(cd "$packages" && echo *.deb | sed 's/ /, /g'): built, lintian found" \
