@@ -7,7 +7,6 @@
 
 #include "codepage/Cp932Code.h"
 #include "codepage/Cp932Tables.h"
-#include "codepage/Iconv.h"
 #include "codepage/Transcode.h"
 #include "codepage/Utf8.h"
 
@@ -20,8 +19,6 @@ constexpr std::u32string_view kWithVoicedMark =
     U"カガキギクグケゲコゴサザシジスズセゼソゾタダチヂツヅテデトドハバヒビフブヘベホボウヴ"
     U"ワヷヰヸヱヹヲヺヽヾ";
 constexpr std::u32string_view kWithSemiVoicedMark = U"はぱひぴふぷへぺほぽハパヒピフプヘペホポ";
-
-constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";  // U+FFFD
 
 // Whether code page 932 writes every ASCII character as its own byte, so that runs of ASCII can
 // be copied as they are.
@@ -166,19 +163,10 @@ std::u32string DecodeUtf8(std::string_view utf8) {
 }
 
 std::string EncodeUtf8(std::u32string_view text) {
-  std::string utf8;
-  utf8.reserve(text.size() * 3);
-  Iconv converter("UTF-8", Utf32Name());
-  std::string_view bytes{reinterpret_cast<const char*>(text.data()),
-                         text.size() * sizeof(char32_t)};
-  // Where iconv stops, one code point is replaced and the conversion goes on after it.
-  while (!bytes.empty()) {
-    bytes.remove_prefix(converter.Append(bytes, utf8));
-    if (bytes.empty()) break;
-    utf8 += kReplacementUtf8;
-    bytes.remove_prefix(sizeof(char32_t));
-    converter.Reset();
-  }
+  std::string utf8(text.size() * 4, '\0');
+  std::size_t end = 0;
+  for (const char32_t c : text) end += WriteUtf8(c, utf8.data() + end);
+  utf8.resize(end);
   return utf8;
 }
 

@@ -63,4 +63,5 @@ if [ "$failures" -ne 0 ]; then
   echo "check-packages.sh: $failures checks failed" >&2
   exit 1
 fi
-echo "check-packages.sh: the packages in $dir unpack, run and validate"
+result="they unpack, run, complete and validate"
+{ echo "$result" >&3; } 2>/dev/null || echo "check-packages.sh: the packages in $dir: $result"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/cli/RunProcess.h"
+#include "tests/cli/RunCli.h"
 
 namespace {
 
@@ -14,8 +14,10 @@ bool ReportsAFailure(const std::string& err) {
   return err.find("soranagi-cli: <") != std::string::npos;
 }
 
+// In a UTF-8 locale, where the pieces are shown as they were written; whoever runs the tests may
+// have none.
 ProcessResult Cli(const std::vector<std::string>& arguments, const std::string& input = "") {
-  return RunProcess(SORANAGI_CLI, arguments, input);
+  return RunCli(kEnglish, arguments, input);
 }
 
 struct Case {

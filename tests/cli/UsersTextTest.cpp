@@ -218,24 +218,18 @@ INSTANTIATE_TEST_SUITE_P(
              {{"<stdin>:2:2", "\\xFF"}},
              1}));
 
-// What was converted before the converter ran out of memory is written before it says so.
+// What was converted before the converter ran out of memory is written before it says so: the
+// command of the report, a line of 120 MB under a limit of 100 MB of address space.
+// AddressSanitizer reserves more address space than any such limit leaves, and its operator new
+// ends the program rather than throw, so not under it.
 TEST(UsersTextLimits, WritesWhatWasConvertedBeforeMemoryRanOut) {
 #if defined(__SANITIZE_ADDRESS__)
-  constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-  constexpr bool kSanitized = __has_feature(address_sanitizer);
-#else
-  constexpr bool kSanitized = false;
+  GTEST_SKIP() << "a limit on address space and AddressSanitizer do not go together";
 #endif
-  // AddressSanitizer reserves more address space than any limit would leave; it is told the
-  // largest allocation instead, and to fail it as the C library would.
-  const std::string limit = kSanitized ? "export ASAN_OPTIONS=allocator_may_return_null=1:"
-                                         "max_allocation_size_mb=64"
-                                       : "ulimit -v 100000";
   const ProcessResult result = RunProcess(
       "/bin/sh", {"-c",
-                  "( printf 'あ\\n'; head -c 120000000 /dev/zero | tr '\\0' a ) 2>/dev/null | ( " +
-                      limit + "; exec env -i LC_ALL=C.UTF-8 \"$0\" -c soroban -e )",
+                  "( printf 'あ\\n'; head -c 120000000 /dev/zero | tr '\\0' a ) 2>/dev/null | "
+                  "( ulimit -v 100000; exec env -i LC_ALL=C.UTF-8 \"$0\" -c soroban -e )",
                   SORANAGI_CLI});
   EXPECT_EQ(result.out, "11\n");
   EXPECT_EQ(result.err, "soranagi-cli: the input is too large to hold in memory\n");
