@@ -78,12 +78,22 @@ class MecabReader : public Reader {
 
   std::vector<Token> Tokens(std::string_view text, std::size_t begin, std::size_t end) {
     std::vector<Token> tokens;
-    lattice_->set_sentence(text.data() + begin, end - begin);
+    // MeCab looks for the end of its sentence with strlen as well as by its length, and reads
+    // bytes that are not UTF-8 as if they were (E0 C0 A0 would be a space, and vanish): it reads
+    // a copy that ends in NUL where the line ends, with ? for every NUL and every byte that is not
+    // UTF-8. Words without a reading are taken from the text itself, so the user's bytes stay.
+    line_.assign(text.substr(begin, end - begin));
+    for (std::size_t at = 0; at < line_.size();) {
+      const cp932::Utf8Character c = cp932::ReadUtf8(std::string_view(line_).substr(at));
+      if (!c.valid || c.codePoint == 0) line_[at] = '?';
+      at += c.length;
+    }
+    lattice_->set_sentence(line_.c_str(), line_.size());
     if (!tagger_->parse(lattice_.get())) return tokens;
     for (const MeCab::Node* node = lattice_->bos_node(); node != nullptr; node = node->next) {
       if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) continue;
       Token token;
-      token.begin = static_cast<std::size_t>(node->surface - text.data());
+      token.begin = begin + static_cast<std::size_t>(node->surface - line_.data());
       token.end = token.begin + node->length;
       token.word.surface = cp932::DecodeUtf8(text.substr(token.begin, node->length));
       const std::vector<std::string_view> fields = Fields(node->feature);
@@ -173,6 +183,7 @@ class MecabReader : public Reader {
   std::unique_ptr<MeCab::Tagger> tagger_;
   std::unique_ptr<MeCab::Lattice> lattice_;
   KanjiReadings kanji_;
+  std::string line_;  // the line that MeCab reads
 };
 
 std::string FromEnvironment(const char* name, const char* otherwise) {
