@@ -21,9 +21,10 @@ namespace {
 struct Token {
   std::size_t begin, end;  // bytes of the text
   Word word;
-  bool known = false;   // whether the dictionary has it, with its reading
-  bool space = false;   // white space between words, which is not written
-  bool number = false;  // a numeral
+  bool known = false;    // whether the dictionary has it, with its reading
+  bool space = false;    // white space between words, which is not written
+  bool number = false;   // a numeral
+  bool counter = false;  // a counter after a numeral: 本, 杯, 回
 };
 
 std::vector<std::string_view> Fields(std::string_view feature) {
@@ -99,6 +100,7 @@ class MecabReader : public Reader {
       const std::vector<std::string_view> fields = Fields(node->feature);
       token.space = fields[0] == "記号" && fields.size() > 1 && fields[1] == "空白";
       token.number = fields.size() > 1 && fields[1] == "数";
+      token.counter = fields.size() > 2 && fields[1] == "接尾" && fields[2] == "助数詞";
       token.known = fields.size() > 8 && fields[7] != "*";
       if (token.known) {
         token.word.reading = cp932::DecodeUtf8(fields[7]);
@@ -130,27 +132,45 @@ class MecabReader : public Reader {
 
   void ReadLine(std::string_view text, std::size_t begin, std::size_t end, Reading& reading) {
     const std::vector<Token> tokens = Tokens(text, begin, end);
-    std::u32string braille;
+    // Each word's reading first, then the sound changes between a numeral and its counter, which
+    // change both, then the pieces.
+    struct Read {
+      std::size_t first, last;  // the tokens read as one
+      std::u32string braille;   // empty: as written
+    };
+    std::vector<Read> words;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
       const Token& token = tokens[i];
       if (token.space) continue;
       if (const auto numberWord = NumberWordFrom(tokens, i)) {
-        const std::size_t after = numberWord->second;
-        Append(reading, cp932::EncodeUtf8(numberWord->first->reading), token.begin,
-               tokens[after - 1].end);
-        i = after - 1;
-        braille = numberWord->first->reading;
+        words.push_back({i, numberWord->second - 1, std::u32string(numberWord->first->reading)});
+        i = numberWord->second - 1;
         continue;
       }
+      const std::u32string before = words.empty() ? U"" : words.back().braille;
+      std::u32string braille;
       if (!WrittenInKanaOrKanji(token.word.surface))
         braille.clear();  // Latin letters, digits and symbols stay as written: ＡＢＣ, １２３
       else if (token.known)
-        braille = LengthensVowelBefore(token.word, braille.empty() ? 0 : braille.back())
+        braille = LengthensVowelBefore(token.word, before.empty() ? 0 : before.back())
                       ? U"ー"
                       : BrailleReading(token.word, kanji_);
       else
         braille = UnknownWordReading(token.word.surface, kanji_);
-      AppendWord(text, token, braille, reading);
+      words.push_back({i, i, std::move(braille)});
+    }
+    for (std::size_t w = 1; w < words.size(); ++w) {
+      const Token& numeral = tokens[words[w - 1].last];
+      const Token& counter = tokens[words[w].first];
+      if (numeral.number && counter.counter && numeral.end == counter.begin)
+        JoinNumeralAndCounter(words[w - 1].braille, words[w].braille);
+    }
+    for (const Read& word : words) {
+      if (word.first == word.last)
+        AppendWord(text, tokens[word.first], word.braille, reading);
+      else
+        Append(reading, cp932::EncodeUtf8(word.braille), tokens[word.first].begin,
+               tokens[word.last].end);
     }
   }
 

@@ -1,5 +1,7 @@
 #include "reading/NumberWords.h"
 
+#include "reading/Kana.h"
+
 namespace {
 
 constexpr NumberWord kNumberWords[] = {
@@ -17,7 +19,38 @@ constexpr NumberWord kNumberWords[] = {
     {U"三千", U"サンゼン", false},   {U"八千", U"ハッセン", false},
 };
 
+// The numerals whose last kana becomes ッ before a counter, and the rows (by their clear kana) of
+// the counters that make it so.
+struct Gemination {
+  std::u32string_view numeral;
+  std::u32string_view before;  // the rows' first kana
+};
+constexpr Gemination kGeminations[] = {
+    {U"イチ", U"カサタハ"}, {U"ロク", U"カハ"}, {U"ハチ", U"カサタハ"}, {U"ジュー", U"カサタハ"}};
+
+// The first kana of the row of a clear (not voiced) katakana: カ for キ, ハ for フ; or 0.
+char32_t RowOf(char32_t c) {
+  constexpr std::u32string_view kRows[] = {U"カキクケコ", U"サシスセソ", U"タチツテト",
+                                           U"ハヒフヘホ"};
+  for (const std::u32string_view row : kRows)
+    if (row.find(c) != std::u32string_view::npos) return row[0];
+  return 0;
+}
+
 }  // namespace
+
+void JoinNumeralAndCounter(std::u32string& numeral, std::u32string& counter) {
+  if (counter.empty()) return;
+  const char32_t row = RowOf(counter[0]);
+  for (const Gemination& gemination : kGeminations) {
+    if (numeral != gemination.numeral || row == 0 ||
+        gemination.before.find(row) == std::u32string_view::npos)
+      continue;
+    numeral.back() = U'ッ';
+    if (row == U'ハ') counter[0] = kana::SemiVoiced(counter[0]);
+    return;
+  }
+}
 
 const NumberWord* NumberWordAt(std::u32string_view text) {
   const NumberWord* longest = nullptr;

@@ -60,6 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Numbers in kanji, and those read as one word.
         Row{"二千二十六", "ニセンニジューロク"}, Row{"三百", "サンビャク"}, Row{"二十日", "ハツカ"},
         Row{"十二日", "ジューニニチ"}, Row{"一人", "ヒトリ"},
+        // A numeral and its counter: ッ before some rows, and パ for ハ after it.
+        Row{"一杯", "イッパイ"}, Row{"六本", "ロッポン"}, Row{"十回", "ジュッカイ"},
+        Row{"一ヶ月", "イッカゲツ"}, Row{"六歳", "ロクサイ"}, Row{"一台", "イチダイ"},
         // Line breaks kept as they are; empty text.
         Row{"東京\r\n大阪\n", "トーキョー\r\nオオサカ\n"}, Row{"", ""}));
 
