@@ -1,6 +1,7 @@
 // The window's way to the engine and back, on a text box of 1,000,000 characters: its UTF-16 made
-// into the engine's bytes, and the skipped pieces of a conversion led back to the box's characters
-// when nothing fails and when 300,000 pieces do (every third character, kana between them).
+// into the engine's bytes, converted, and the skipped pieces led back to the box's characters: kana
+// in one long line, where nothing fails, and lines of 40 with a kanji in every third place, where
+// 333,333 pieces do (the abacus cipher converts neither a kanji nor a line break).
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -14,14 +15,12 @@ namespace {
 
 constexpr std::size_t kCharacters = 1'000'000;
 
-// Kana in lines of 40, with a kanji (which the abacus cipher cannot convert) in every third place
-// when `failing`.
 std::u16string BoxText(bool failing) {
   std::u16string text;
   text.reserve(kCharacters);
   const std::u16string kana = u"あいうえおかきくけこさしすせそたちつてとなにぬねの";
   for (std::size_t i = 0; text.size() < kCharacters; ++i) {
-    if (i % 40 == 39)
+    if (failing && i % 40 == 39)
       text += u'\u2029';  // the box's line break
     else if (failing && i % 3 == 2)
       text += u'漢';
@@ -66,4 +65,4 @@ void Execute(benchmark::State& state, bool failing) {
 }  // namespace
 
 BENCHMARK_CAPTURE(Execute, box_nothing_fails, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Execute, box_300k_pieces_fail, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Execute, box_every_third_fails, true)->Unit(benchmark::kMillisecond);
