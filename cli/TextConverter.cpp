@@ -2,10 +2,10 @@
 
 #include "cipher/ChantWriter.h"
 #include "cipher/ConversionCommand.h"
+#include "cipher/Lines.h"
 #include "cipher/NisendokaCellDecoder.h"
 #include "cipher/clConvCodeNisendoka.h"
 #include "cli/Braille.h"
-#include "cli/LineReader.h"
 #include "codepage/Cp932.h"
 
 TextConverter::TextConverter(const Options& options, OutputSink& output, FailureReport& failures)
@@ -61,13 +61,15 @@ long TextConverter::ConvertLines(std::string_view lines, const Origin& first, bo
     cp932::AppendFromUtf8(lines, cp932Lines_);
   }
   Origin origin = first;
-  ForEachLine(toCp932 ? std::string_view(cp932Lines_) : lines,
-              [&](std::string_view text, std::string_view terminator) {
-                toCp932 ? ConvertCp932(text, origin) : Convert(text, origin);
-                WriteAscii(terminator);
-                if (flushEachLine) Flush();
-                ++origin.line;
-              });
+  ConvertEachLine(
+      toCp932 ? std::string_view(cp932Lines_) : lines, textSink_,
+      [&](std::string_view text, std::size_t) {
+        return toCp932 ? ConvertCp932(text, origin) : Convert(text, origin);
+      },
+      [&] {
+        if (flushEachLine) Flush();
+        ++origin.line;
+      });
   return origin.line;
 }
 

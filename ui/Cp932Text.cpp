@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QTextDocument>
 #include <cstddef>
 #include <string_view>
 
@@ -15,10 +14,7 @@ bool IsLineBreak(QChar c) {
 }
 }  // namespace
 
-Cp932Text Cp932TextOf(const QPlainTextEdit& memo) {
-  // The raw text, so that nothing else changes on the way (the plain text would turn no-break
-  // spaces into spaces).
-  const QString raw = memo.document()->toRawText();
+Cp932Text Cp932TextOf(const QString& raw) {
   QString joined = raw;
   joined.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
   joined.replace(QChar::LineSeparator, QStringLiteral("\r\n"));

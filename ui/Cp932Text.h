@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -12,4 +12,5 @@ struct Cp932Text {
   std::vector<int> positions;  // one for each byte, and the document's end after the last
 };
 
-Cp932Text Cp932TextOf(const QPlainTextEdit& memo);
+// From the document's raw text, whose lines end in paragraph or line separators.
+Cp932Text Cp932TextOf(const QString& raw);
