@@ -28,7 +28,8 @@ bool ConvertEachLine(std::string_view lines, ConversionSink& sink, ConvertLine&&
                      AfterLine&& afterLine) {
   bool converted = true;
   ForEachLine(lines, [&](std::string_view text, std::string_view terminator) {
-    converted = convertLine(text, static_cast<std::size_t>(text.data() - lines.data())) && converted;
+    converted =
+        convertLine(text, static_cast<std::size_t>(text.data() - lines.data())) && converted;
     sink.Write(terminator);
     afterLine();
   });

@@ -42,8 +42,8 @@ void ShowConversionFailure(QWidget* owner, qsizetype skippedCharacters) {
   box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                      Qt::WindowCloseButtonHint);
   if (skippedCharacters > 0)
-    box.setDetailedText(
-        QStringLiteral("変換できなかった文字: %1 文字（入力欄で印を付けた文字）").arg(skippedCharacters));
+    box.setDetailedText(QStringLiteral("変換できなかった文字: %1 文字（入力欄で印を付けた文字）")
+                            .arg(skippedCharacters));
   // Wide enough for the window manager to show the whole title beside the frame's icon and
   // buttons; a message box takes its width from its layout alone.
   const QFontMetrics metrics = box.fontMetrics();

@@ -63,7 +63,9 @@ class MarkedTextBoxAccessible : public QAccessibleWidget, public QAccessibleText
     box().setTextCursor(Stretch(startOffset, endOffset));
   }
   int cursorPosition() const override { return box().textCursor().position(); }
-  void setCursorPosition(int position) override { box().setTextCursor(Stretch(position, position)); }
+  void setCursorPosition(int position) override {
+    box().setTextCursor(Stretch(position, position));
+  }
 
   QString text(int startOffset, int endOffset) const override {
     QString text = Stretch(startOffset, endOffset).selectedText();
