@@ -135,10 +135,10 @@ void TfrmConv::StartConversion() {
       error_ = std::current_exception();
     }
   });
-  worker_->start();
-  if (worker_->wait(QDeadlineTimer(kMomentMs))) return FinishConversion();
-  ShowBusy(true);
+  // Connected before it starts, so that its end cannot pass unseen; a conversion already shown
+  // by the time this arrives has left nothing to finish.
   connect(worker_, &QThread::finished, this, [this] {
+    if (!worker_ || !worker_->isFinished()) return;
     ShowBusy(false);
     try {
       FinishConversion();
@@ -146,6 +146,9 @@ void TfrmConv::StartConversion() {
       Application::instance()->ShowException(error);
     }
   });
+  worker_->start();
+  if (worker_->wait(QDeadlineTimer(kMomentMs))) return FinishConversion();
+  ShowBusy(true);
 }
 
 void TfrmConv::FinishConversion() {
