@@ -41,6 +41,7 @@ test="
   at-spi2-core
   gir1.2-atspi-2.0
   python3-gi
+  dbus-daemon
 "
 
 package="
