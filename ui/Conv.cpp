@@ -165,6 +165,7 @@ void TfrmConv::FinishConversion() {
 void TfrmConv::ShowConversion(const WindowConversion& conversion, bool sameInput) {
   ui->memAfter->setPlainText(conversion.output);
   if (sameInput) ui->memBefore->SetMarks(conversion.skipped);
+  repaint();  // the output and the marks painted before the box comes over them
   if (!conversion.result) ShowConversionFailure(this, conversion.skippedCharacters);
   emit conversionShown();
 }

@@ -210,10 +210,10 @@ until is_visible '変換できない文字が含まれています'; do
   sleep 0.05
 done
 boxed=$(now_ms)
-picture "$main" million
 xdotool windowfocus --sync "$(visible '変換できない文字が含まれています')"
 xdotool key Return
 eventually is_gone '変換できない文字が含まれています' || fail "Enter did not close the failure box"
+picture "$main" million
 click $input_box
 typed=$(now_ms)
 xdotool key a alt+h a
