@@ -13,12 +13,15 @@ class clConvCode {
   clConvCode() = default;
   virtual ~clConvCode() = default;
 
-  // Append the conversion to the output, never clearing it.
+  // Append the conversion to the output, never clearing it. The output may be the input itself:
+  // then the input is read from a copy, as the output grows while the scan reads.
   virtual bool Encrypt(const std::string& plainText, std::string& cipherText) const {
+    if (&plainText == &cipherText) return Encrypt(std::string(plainText), cipherText);
     StringSink sink(cipherText);
     return EncryptTo(plainText, sink);
   }
   virtual bool Decrypt(const std::string& cipherText, std::string& plainText) const {
+    if (&cipherText == &plainText) return Decrypt(std::string(cipherText), plainText);
     StringSink sink(plainText);
     return DecryptTo(cipherText, sink);
   }

@@ -1,10 +1,7 @@
 #include "cli/FailureReport.h"
 
-#include <cstdio>
-
 #include "cli/Gettext.h"
 #include "cli/Messages.h"
-#include "codepage/Cp932.h"
 #include "codepage/Transcode.h"
 #include "codepage/Utf8.h"
 
@@ -12,56 +9,59 @@ namespace {
 constexpr std::size_t kLongestShown = 40;  // bytes of a piece; a long chant token is cut there
 }  // namespace
 
-void FailureReport::Skip(std::size_t offset, std::size_t length) {
-  if (count_++ >= kListed) return;
-  MoveTo(offset);
-  Complain(Format("%.*s:%ld:%ld: %s: \"%s\"", static_cast<int>(name_.size()), name_.data(), line_,
-                  column_, _("contains characters that cannot be converted"),
-                  Shown(text_.substr(offset, length)).c_str()));
+void FailureReport::Begin(const Origin& origin, const cp932::UserText& text) {
+  origin_ = origin;
+  text_ = &text;
+  places_.emplace(text);
+  base_ = 0;
 }
 
-void FailureReport::Finish() const {
-  if (count_ <= kListed) return;
+void FailureReport::Skip(std::size_t offset, std::size_t length) {
+  const cp932::UserRange range = places_->Find(base_ + offset, base_ + offset + length);
+  if (held_ && cp932::Touches(*held_, range)) {
+    cp932::Join(*held_, range);
+    return;
+  }
+  Flush();
+  held_ = range;
+}
+
+void FailureReport::Flush() {
+  if (!held_) return;
+  Tell(*held_);
+  held_.reset();
+}
+
+void FailureReport::Finish() {
+  Flush();
+  if (count_ <= kListed || listener_) return;
   Complain(Format(_("and %lu more"), static_cast<unsigned long>(count_ - kListed)));
 }
 
-std::size_t FailureReport::CharacterLength(std::size_t pos) const {
-  const std::string_view rest = text_.substr(pos);
-  return encoding_ == Encoding::kCp932 ? cp932::ReadCp932(rest).length
-                                       : cp932::ReadUtf8(rest).length;
+void FailureReport::Tell(const cp932::UserRange& range) {
+  const long line =
+      origin_.countsLines ? origin_.line + static_cast<long>(range.line) - 1 : origin_.line;
+  const auto column = static_cast<long>(origin_.countsLines ? range.column : range.character);
+  Place place{origin_.name, line, column, range, {}};
+  if (count_++ < kListed) place.message = Message(place);
+  if (listener_)
+    listener_(place);
+  else if (!place.message.empty())
+    Complain(place.message);
 }
 
-void FailureReport::MoveTo(std::size_t offset) {
-  // A piece that begins inside a character, after a one-byte character shifted the frame, is at
-  // that character's column.
-  while (pos_ < text_.size()) {
-    const std::size_t length = CharacterLength(pos_);
-    if (pos_ + length > offset) break;
-    if (countsLines_ && text_[pos_] == '\n') {
-      ++line_;
-      column_ = 1;
-    } else {
-      ++column_;
-    }
-    pos_ += length;
-  }
-}
-
-std::string FailureReport::Shown(std::string_view piece) const {
-  const bool cut = piece.size() > kLongestShown;
-  piece = piece.substr(0, kLongestShown);
-  std::string shown;
-  if (encoding_ == Encoding::kUtf8) {
-    shown = Printable(piece);
-  } else {
-    // Character by character, so that a byte that starts no character is shown as that byte.
-    for (std::size_t pos = 0; pos < piece.size();) {
-      const cp932::Cp932Character c = cp932::ReadCp932(piece.substr(pos));
-      const std::string_view character = piece.substr(pos, c.length);
-      shown += Printable(c.valid ? cp932::ToUtf8(character) : std::string(character));
-      pos += c.length;
-    }
-  }
-  if (cut) shown += "…";
-  return shown;
+std::string FailureReport::Message(const Place& place) const {
+  const cp932::UserRange& range = place.range;
+  const bool cp932 = text_->encoding() == cp932::UserText::Encoding::kCp932;
+  // Whole characters up to the longest shown.
+  const std::string_view piece = text_->Bytes().substr(range.begin, range.end - range.begin);
+  std::size_t shown = 0;
+  while (shown < piece.size() && shown < kLongestShown)
+    shown += cp932 ? cp932::ReadCp932(piece.substr(shown)).length
+                   : cp932::ReadUtf8(piece.substr(shown)).length;
+  return Format(
+      "%.*s:%ld:%ld: %s: \"%s%s\"", static_cast<int>(place.name.size()), place.name.data(),
+      place.line, place.column, _("contains characters that cannot be converted"),
+      Printable(piece.substr(0, shown), cp932 ? TextEncoding::kCp932 : TextEncoding::kUtf8).c_str(),
+      shown < piece.size() ? OrInAscii("…", "...").c_str() : "");
 }

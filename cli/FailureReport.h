@@ -1,55 +1,74 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
-// Tells on standard error where the pieces that could not be converted are, in the GNU way: the
-// name of the input, the line counted from 1 and the column in characters of that line from 1,
-// then the piece itself. The first few pieces are listed as they come, then how many more there
-// were; so memory stays flat however many fail.
+#include "codepage/UserText.h"
+
+// Tells on standard error where the pieces that could not be converted are, in the user's own
+// terms and in the GNU way: the name of the input, the line counted from 1 as `wc -l` counts
+// lines and the column in the user's characters of that line from 1, then the piece as the user
+// wrote it. Pieces that touch are told as one. The first few are listed as they come, then how
+// many more there were; so memory stays flat however many fail.
 class FailureReport {
  public:
-  enum class Encoding { kCp932, kUtf8 };  // of the text that the pieces' offsets count in
+  // Where a text came from.
+  struct Origin {
+    std::string_view name;  // <stdin>, or <arg>; a name that lives as long as the report
+    long line;              // of the text's first line, or the argument's number
+    bool countsLines;  // whether the text's lines are counted (standard input), or its place is
+                       // the argument's number and the character in it
+  };
 
-  // The text that the next pieces lie in: where it came from (<stdin>, or <arg> with the
-  // argument's number as its line), the number of its first line, whether its line feeds start
-  // new lines, and its bytes.
-  void Begin(std::string_view name, long line, bool countsLines, std::string_view text,
-             Encoding encoding) {
-    name_ = name;
-    line_ = line;
-    countsLines_ = countsLines;
-    text_ = text;
-    encoding_ = encoding;
-    pos_ = 0;
-    column_ = 1;
-  }
+  // A piece as it is told: where it came from, its line and column, the user's characters (in the
+  // text given to Begin), and the line that tells it (empty once the first few have been listed).
+  struct Place {
+    std::string_view name;
+    long line;
+    long column;
+    cp932::UserRange range;
+    std::string message;
+  };
+  using Listener = std::function<void(const Place&)>;
 
-  // The piece of that text at `offset`, `length` bytes long, could not be converted.
+  FailureReport() = default;
+  // Hands every piece to `listener` in place of standard error (tests and fuzz targets).
+  explicit FailureReport(Listener listener) : listener_(std::move(listener)) {}
+
+  // The text that the next pieces lie in, once the pieces of the one before have been told
+  // (Flush). It must live until then.
+  void Begin(const Origin& origin, const cp932::UserText& text);
+
+  // The offsets of the next pieces count from this byte of the text's engine bytes (where the
+  // line that is being converted begins).
+  void From(std::size_t engineOffset) { base_ = engineOffset; }
+
+  // The piece of the engine's bytes at `offset`, `length` bytes long, could not be converted. It
+  // is told once the next piece does not touch it, or at Flush().
   void Skip(std::size_t offset, std::size_t length);
 
-  bool Empty() const { return count_ == 0; }
+  // Tells the piece held back.
+  void Flush();
 
-  // Tells how many pieces were not listed.
-  void Finish() const;
+  bool Empty() const { return count_ == 0 && !held_; }
+
+  // Tells the piece held back, and how many pieces were not listed (only on standard error).
+  void Finish();
 
  private:
   static constexpr long kListed = 20;
 
-  // The length of the character at `pos` in the text.
-  std::size_t CharacterLength(std::size_t pos) const;
-  // Moves the place counted so far on to the character that holds `offset`.
-  void MoveTo(std::size_t offset);
-  // The piece as it can be shown on one line: printable characters as they are, the rest escaped.
-  std::string Shown(std::string_view piece) const;
+  void Tell(const cp932::UserRange& range);
+  std::string Message(const Place& place) const;  // as standard error shows it
 
-  std::string_view name_;  // a name that lives as long as the report
-  bool countsLines_ = true;
-  std::string_view text_;
-  Encoding encoding_ = Encoding::kCp932;
-  std::size_t pos_ = 0;  // the start of the character at line_ and column_
-  long line_ = 1;
-  long column_ = 1;
+  Listener listener_;
+  Origin origin_{};
+  const cp932::UserText* text_ = nullptr;
+  std::optional<cp932::UserPlaces> places_;
+  std::size_t base_ = 0;
+  std::optional<cp932::UserRange> held_;  // the last piece, which the next may touch
   long count_ = 0;
 };

@@ -23,20 +23,25 @@ std::string Help() {
            "file name. Without TEXT, standard input is converted line by line:\n"
            "soranagi-cli -e < FILE converts a file.\n"
            "\n"
-           "  -c, --cipher NAME      nisendoka or soroban\n"
+           "  -c, --cipher NAME      nisendoka or soroban, in any case\n"
            "  -e, --encrypt          plain text to cipher text\n"
            "  -d, --decrypt          cipher text to plain text\n"
            "      --encoding NAME    utf-8 (the default) or cp932 (Microsoft's code page\n"
            "                         932) for input, TEXT and output; utf8, windows-31j,\n"
            "                         sjis, shift_jis and shift-jis too, in any case\n"
-           "      --whole            convert all of standard input as one text, line\n"
-           "                         breaks included; with utf-8, every LF, CR LF and\n"
-           "                         lone CR first becomes CR LF, as the window joins its\n"
-           "                         lines; cp932 bytes are taken as they are\n"
+           "      --whole            convert all of standard input as one text: every\n"
+           "                         LF, CR LF and lone CR in it becomes CR LF, as the\n"
+           "                         window joins its lines; a final line break ends\n"
+           "                         the text, and the output ends with it\n"
            "      --braille          nisendoka only: braille patterns (U+2800-U+283F) in\n"
            "                         place of 南無阿弥陀仏; needs utf-8\n"
            "  -h, --help             show this help\n"
            "  -V, --version          show the version\n"
+           "\n"
+           "What cannot be converted is left out, and standard error names each piece\n"
+           "as <stdin>:LINE:COLUMN (or <arg>:N:COLUMN for the N-th TEXT) and shows it\n"
+           "as it was written; lines are counted as wc -l counts them, columns in\n"
+           "characters from 1.\n"
            "\n"
            "Exit status:\n"
            "  0  everything was converted\n"
@@ -87,8 +92,8 @@ std::string Names(const Choice (&choices)[N]) {
   return names;
 }
 
-// Encoding names are matched without regard to case, as iconv does; only ASCII letters fold, so
-// that no locale changes what a name means.
+// Cipher and encoding names are matched without regard to case, as iconv matches encoding names;
+// only ASCII letters fold, so that no locale changes what a name means.
 std::string AsciiLowerCase(std::string_view name) {
   std::string lower(name);
   for (char& c : lower)
@@ -164,7 +169,7 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
   for (int c; (c = getopt_long(argc, argv, kShortOptions, kLongOptions, nullptr)) != -1;) {
     switch (c) {
       case 'c': {
-        const std::optional<int> kind = Choose(kCiphers, optarg);
+        const std::optional<int> kind = Choose(kCiphers, AsciiLowerCase(optarg));
         if (!kind)
           return UsageError(Format(_("unknown cipher '%s' (known ciphers: %s)"),
                                    Printable(optarg).c_str(), Names(kCiphers).c_str()));

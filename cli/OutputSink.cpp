@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/Messages.h"
+
 OutputSink::OutputSink(int fd, FailureReport& failures)
     : fd_(fd), failures_(failures), block_(std::make_unique_for_overwrite<char[]>(kBlock)) {
   Lend(block_.get(), 0, kBlock);
@@ -17,7 +19,7 @@ void OutputSink::Flush() {
     const ssize_t written = write(fd_, bytes, left);
     if (written < 0) {
       if (errno == EINTR) continue;
-      throw OutputError(std::strerror(errno));
+      throw OutputError(FromLocale(std::strerror(errno)));
     }
     bytes += written;
     left -= static_cast<std::size_t>(written);

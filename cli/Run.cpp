@@ -18,7 +18,7 @@
 #include "cli/Messages.h"
 #include "cli/OutputSink.h"
 #include "cli/TextConverter.h"
-#include "cli/WholeText.h"
+#include "codepage/UserText.h"
 
 namespace {
 
@@ -109,7 +109,8 @@ class WholeInput {
 int Convert(const Options& options, TextConverter& converter, bool terminal) {
   if (!options.texts.empty()) {
     for (std::size_t i = 0; i < options.texts.size(); ++i) {
-      converter.Convert(options.texts[i], {kArgument, static_cast<long>(i + 1), false});
+      converter.Convert(options.texts[i], {kArgument, static_cast<long>(i + 1), false},
+                        cp932::LineBreaks::kAsWritten);
       converter.WriteAscii("\n");
       if (terminal) converter.Flush();
     }
@@ -119,13 +120,7 @@ int Convert(const Options& options, TextConverter& converter, bool terminal) {
   StandardInput input;
   if (options.whole) {
     WholeInput whole(input);
-    if (options.utf8 && converter.ReadsCp932()) {
-      const std::string cp932 = Cp932WithWindowLineBreaks(whole.text());
-      whole.Release();
-      converter.ConvertCp932(cp932, {kStandardInput, 1, true});
-    } else {
-      converter.Convert(whole.text(), {kStandardInput, 1, true});
-    }
+    converter.ConvertWhole(whole.text(), {kStandardInput, 1, true});
     return input.error();
   }
 
@@ -141,15 +136,25 @@ int Convert(const Options& options, TextConverter& converter, bool terminal) {
 
 int RunConverter(const Options& options) {
   FailureReport failures;
+  std::string stopped;  // why the conversion stopped before the end of the input, if it did
   try {
     OutputSink output(STDOUT_FILENO, failures);
     TextConverter converter(options, output, failures);
-    const int readError = Convert(options, converter, isatty(STDOUT_FILENO) == 1);
-    converter.Finish();
-    if (readError != 0) {
-      Complain(Format(_("cannot read the input: %s"), std::strerror(readError)));
-      return kExitInputOutput;
+    try {
+      const int readError = Convert(options, converter, isatty(STDOUT_FILENO) == 1);
+      if (readError != 0)
+        stopped =
+            Format(_("cannot read the input: %s"), FromLocale(std::strerror(readError)).c_str());
+    } catch (const OutputError&) {
+      throw;
+    } catch (const std::bad_alloc&) {
+      stopped = _("the input is too large to hold in memory");
+    } catch (const std::exception& error) {
+      stopped = error.what();
     }
+    // What was converted before anything stopped the conversion is written before it is told.
+    failures.Flush();
+    converter.Finish();
   } catch (const OutputError& error) {
     Complain(Format(_("cannot write the output: %s"), error.what()));
     return kExitInputOutput;
@@ -158,5 +163,9 @@ int RunConverter(const Options& options) {
     return kExitInputOutput;
   }
   failures.Finish();
+  if (!stopped.empty()) {
+    Complain(stopped);
+    return kExitInputOutput;
+  }
   return failures.Empty() ? kExitConverted : kExitNotConverted;
 }

@@ -39,46 +39,72 @@ bool TextConverter::ReadsCp932() const {
   return !(options_.braille && !Encrypts());
 }
 
-bool TextConverter::Convert(std::string_view text, const Origin& origin) {
-  if (!options_.utf8) return ConvertCp932(text, origin);
+void TextConverter::Read(std::string_view text, cp932::LineBreaks lineBreaks) {
+  if (!ReadsCp932())
+    user_.AssignUtf8AsItIs(text);
+  else if (options_.utf8)
+    user_.AssignUtf8(text, lineBreaks);
+  else
+    user_.AssignCp932(text, lineBreaks);
+}
+
+bool TextConverter::ConvertEngineBytes(std::string_view bytes) {
   if (!ReadsCp932()) {
-    failures_.Begin(origin.name, origin.line, origin.countsLines, text,
-                    FailureReport::Encoding::kUtf8);
     NisendokaCellDecoder decoder(textSink_);
-    return braille::ReadPatterns(text, decoder);
+    return braille::ReadPatterns(bytes, decoder);
   }
-  cp932_.clear();
-  cp932::AppendFromUtf8(text, cp932_);
-  return ConvertCp932(cp932_, origin);
+  if (cellWriter_)
+    return static_cast<const clConvCodeNisendoka&>(*cipher_).EncryptCells(bytes, *cellWriter_);
+  return Encrypts() ? cipher_->EncryptTo(bytes, textSink_) : cipher_->DecryptTo(bytes, textSink_);
+}
+
+bool TextConverter::Convert(std::string_view text, const Origin& origin,
+                            cp932::LineBreaks lineBreaks) {
+  Read(text, lineBreaks);
+  failures_.Begin(origin, user_);
+  const bool converted = ConvertEngineBytes(user_.Engine());
+  failures_.Flush();
+  return converted;
+}
+
+namespace {
+
+// The line break at the end of the text: LF, CR LF, CR, or none.
+std::string_view FinalLineBreak(std::string_view text) {
+  if (text.ends_with("\r\n")) return text.substr(text.size() - 2);
+  if (text.ends_with('\n') || text.ends_with('\r')) return text.substr(text.size() - 1);
+  return {};
+}
+
+}  // namespace
+
+bool TextConverter::ConvertWhole(std::string_view input, const Origin& origin) {
+  const std::string_view lineBreak = FinalLineBreak(input);
+  input.remove_suffix(lineBreak.size());
+  const bool converted = Convert(input, origin, cp932::LineBreaks::kCrLf);
+  WriteAscii(lineBreak);
+  return converted;
 }
 
 long TextConverter::ConvertLines(std::string_view lines, const Origin& first, bool flushEachLine) {
-  // All the lines read into code page 932 at once: a line break is the same byte in both, and no
-  // character is read across it.
-  const bool toCp932 = options_.utf8 && ReadsCp932();
-  if (toCp932) {
-    cp932Lines_.clear();
-    cp932::AppendFromUtf8(lines, cp932Lines_);
-  }
-  Origin origin = first;
+  // All the lines read at once: a line break is the same byte in the user's text and the engine's,
+  // and no character is read across it.
+  Read(lines, cp932::LineBreaks::kAsWritten);
+  failures_.Begin(first, user_);
+  long line = first.line;
   ConvertEachLine(
-      toCp932 ? std::string_view(cp932Lines_) : lines, textSink_,
-      [&](std::string_view text, std::size_t) {
-        return toCp932 ? ConvertCp932(text, origin) : Convert(text, origin);
+      user_.Engine(), textSink_,
+      [&](std::string_view text, std::size_t offset) {
+        failures_.From(offset);
+        const bool converted = ConvertEngineBytes(text);
+        failures_.Flush();
+        return converted;
       },
       [&] {
         if (flushEachLine) Flush();
-        ++origin.line;
+        ++line;
       });
-  return origin.line;
-}
-
-bool TextConverter::ConvertCp932(std::string_view cp932, const Origin& origin) {
-  failures_.Begin(origin.name, origin.line, origin.countsLines, cp932,
-                  FailureReport::Encoding::kCp932);
-  if (cellWriter_)
-    return static_cast<const clConvCodeNisendoka&>(*cipher_).EncryptCells(cp932, *cellWriter_);
-  return Encrypts() ? cipher_->EncryptTo(cp932, textSink_) : cipher_->DecryptTo(cp932, textSink_);
+  return line;
 }
 
 void TextConverter::Flush() {

@@ -15,8 +15,9 @@ namespace {
 
 // The answer to --help or --version: a failure to write it is reported as for a conversion.
 int Answer(const std::string& text) {
-  if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return kExitConverted;
-  Complain(Format(_("cannot write the output: %s"), std::strerror(errno)));
+  if (std::fputs(InLocale(text).c_str(), stdout) >= 0 && std::fflush(stdout) == 0)
+    return kExitConverted;
+  Complain(Format(_("cannot write the output: %s"), FromLocale(std::strerror(errno)).c_str()));
   return kExitInputOutput;
 }
 
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   bindtextdomain(SORANAGI_TEXT_DOMAIN, LocaleDirectory().c_str());
   textdomain(SORANAGI_TEXT_DOMAIN);
+  // Messages are put together in UTF-8 and written in the locale's character set (Messages.h).
+  bind_textdomain_codeset(SORANAGI_TEXT_DOMAIN, "UTF-8");
 
   const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
   switch (parsed.action) {
@@ -33,7 +36,7 @@ int main(int argc, char** argv) {
     case ParsedCommandLine::Action::kVersion: return Answer("soranagi-cli " SORANAGI_VERSION "\n");
     case ParsedCommandLine::Action::kUsageError:
       Complain(parsed.error);
-      std::fputs(Usage().c_str(), stderr);
+      std::fputs(InLocale(Usage()).c_str(), stderr);
       return kExitUsage;
     case ParsedCommandLine::Action::kConvert: break;
   }

@@ -5,19 +5,13 @@
 #include <cstring>
 #include <vector>
 
+#include "codepage/Cp932Code.h"
 #include "codepage/Cp932Tables.h"
-#include "codepage/Iconv.h"
 #include "codepage/Transcode.h"
 #include "codepage/Utf8.h"
 
 namespace cp932 {
 namespace {
-
-constexpr char32_t kGeta = U'〓';  // what stands for anything that cannot be converted
-constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";  // U+FFFD
-
-constexpr char32_t kVoicedMark = 0x3099;      // combining ゛
-constexpr char32_t kSemiVoicedMark = 0x309A;  // combining ゜
 
 // Each kana that takes a combining mark, followed by what it becomes with the mark.
 constexpr std::u32string_view kWithVoicedMark =
@@ -25,27 +19,6 @@ constexpr std::u32string_view kWithVoicedMark =
     U"カガキギクグケゲコゴサザシジスズセゼソゾタダチヂツヅテデトドハバヒビフブヘベホボウヴ"
     U"ワヷヰヸヱヹヲヺヽヾ";
 constexpr std::u32string_view kWithSemiVoicedMark = U"はぱひぴふぷへぺほぽハパヒピフプヘペホポ";
-
-// The kana with the mark, or 0 where the two do not compose.
-char32_t Composed(char32_t kana, char32_t mark) {
-  const std::u32string_view pairs = mark == kVoicedMark ? kWithVoicedMark : kWithSemiVoicedMark;
-  for (std::size_t i = 0; i + 1 < pairs.size(); i += 2)
-    if (pairs[i] == kana) return pairs[i + 1];
-  return 0;
-}
-
-// Writes the code page 932 bytes of a code point at `out` and returns how many.
-inline std::size_t WriteCode(Codes& codes, char32_t c, char* out) {
-  std::uint16_t code = CodeOf(codes, c);
-  if (code == kNoCode) code = CodeOf(codes, kGeta);
-  if (code < 0x100) {
-    out[0] = static_cast<char>(code);
-    return 1;
-  }
-  out[0] = static_cast<char>(code >> 8);
-  out[1] = static_cast<char>(code & 0xFF);
-  return 2;
-}
 
 // Whether code page 932 writes every ASCII character as its own byte, so that runs of ASCII can
 // be copied as they are.
@@ -101,7 +74,7 @@ void Append(std::string_view utf8, std::string& cp932, Origin origin) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
     while (pos + 3 <= utf8.size() && room - end >= kWidest) {
       const char32_t kana = ReadKanaOrKanji(bytes + pos);
-      if (kana == 0 || kana == kVoicedMark || kana == kSemiVoicedMark) break;
+      if (kana == 0 || IsSoundMark(kana)) break;
       const std::uint16_t code = codes[kana];
       if (code < 0x100 || code == kNoCode) break;
       out[end] = static_cast<char>(code >> 8);
@@ -119,17 +92,17 @@ void Append(std::string_view utf8, std::string& cp932, Origin origin) {
     const std::size_t at = pos;
     pos += c.length;
     const char32_t codePoint = c.valid ? c.codePoint : kGeta;
-    if (codePoint == kVoicedMark || codePoint == kSemiVoicedMark) {
+    if (IsSoundMark(codePoint)) {
       if (const char32_t composed = Composed(previous, codePoint)) {
         // A kana and its composed form both take two bytes.
-        WriteCode(codes, composed, out + previousAt);
+        WriteBridgeCode(codes, composed, out + previousAt);
         previous = composed;
         continue;
       }
     }
     previous = codePoint;
     previousAt = end;
-    const std::size_t written = WriteCode(codes, codePoint, out + end);
+    const std::size_t written = WriteBridgeCode(codes, codePoint, out + end);
     for (std::size_t i = 0; i < written; ++i) origin(at);
     end += written;
   }
@@ -137,6 +110,13 @@ void Append(std::string_view utf8, std::string& cp932, Origin origin) {
 }
 
 }  // namespace
+
+char32_t Composed(char32_t kana, char32_t mark) {
+  const std::u32string_view pairs = mark == kVoicedMark ? kWithVoicedMark : kWithSemiVoicedMark;
+  for (std::size_t i = 0; i + 1 < pairs.size(); i += 2)
+    if (pairs[i] == kana) return pairs[i + 1];
+  return 0;
+}
 
 void AppendFromUtf8(std::string_view utf8, std::string& cp932) {
   Append(utf8, cp932, [](std::size_t) {});
@@ -159,6 +139,12 @@ void AppendToUtf8(std::string_view cp932, std::string& utf8) {
   utf8.resize(end);
 }
 
+void AppendToUtf16(std::string_view cp932, std::u16string& utf16) {
+  const std::size_t end = utf16.size();
+  utf16.resize(end + cp932.size());
+  utf16.resize(end + TranscodeToUtf16(cp932, utf16.data() + end));
+}
+
 std::string ToUtf8(std::string_view cp932) {
   std::string utf8;
   AppendToUtf8(cp932, utf8);
@@ -177,19 +163,10 @@ std::u32string DecodeUtf8(std::string_view utf8) {
 }
 
 std::string EncodeUtf8(std::u32string_view text) {
-  std::string utf8;
-  utf8.reserve(text.size() * 3);
-  Iconv converter("UTF-8", Utf32Name());
-  std::string_view bytes{reinterpret_cast<const char*>(text.data()),
-                         text.size() * sizeof(char32_t)};
-  // Where iconv stops, one code point is replaced and the conversion goes on after it.
-  while (!bytes.empty()) {
-    bytes.remove_prefix(converter.Append(bytes, utf8));
-    if (bytes.empty()) break;
-    utf8 += kReplacementUtf8;
-    bytes.remove_prefix(sizeof(char32_t));
-    converter.Reset();
-  }
+  std::string utf8(text.size() * 4, '\0');
+  std::size_t end = 0;
+  for (const char32_t c : text) end += WriteUtf8(c, utf8.data() + end);
+  utf8.resize(end);
   return utf8;
 }
 

@@ -27,6 +27,10 @@ void AppendFromUtf8(std::string_view utf8, std::string& cp932, std::vector<std::
 void AppendToUtf8(std::string_view cp932, std::string& utf8);
 std::string ToUtf8(std::string_view cp932);
 
+// The UTF-16 of code page 932 bytes, appended, as a text box or a browser takes it; U+FFFD as for
+// UTF-8.
+void AppendToUtf16(std::string_view cp932, std::u16string& utf16);
+
 // The code points of a UTF-8 text, with 〓 U+3013 in place of every byte that does not start a
 // valid character, and the UTF-8 of code points, with U+FFFD in place of any that is not a
 // character.

@@ -25,6 +25,19 @@ inline Found CharacterAt(std::string_view cp932, std::size_t pos, const Singles&
   return {nullptr, 1};
 }
 
+// The one UTF-16 unit of a character of code page 932, all of which lie in the Basic Multilingual
+// Plane.
+inline char16_t Utf16Of(const Utf8Text& text) {
+  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text.bytes[i]); };
+  switch (text.size) {
+    case 1: return byte(0);
+    case 2: return static_cast<char16_t>((byte(0) & 0x1Fu) << 6 | (byte(1) & 0x3Fu));
+    default:
+      return static_cast<char16_t>((byte(0) & 0x0Fu) << 12 | (byte(1) & 0x3Fu) << 6 |
+                                   (byte(2) & 0x3Fu));
+  }
+}
+
 }  // namespace
 
 Cp932Character ReadCp932(std::string_view cp932) {
@@ -48,6 +61,18 @@ Transcoded TranscodeToUtf8(std::string_view cp932, char* out, bool more) {
     read += found.length;
   }
   return {read, written};
+}
+
+std::size_t TranscodeToUtf16(std::string_view cp932, char16_t* out) {
+  const Singles& singles = Utf8OfSingles();
+  Pairs& pairs = Utf8OfPairs();
+  std::size_t written = 0;
+  for (std::size_t read = 0; read < cp932.size();) {
+    const Found found = CharacterAt(cp932, read, singles, pairs);
+    out[written++] = found.text == nullptr ? u'\uFFFD' : Utf16Of(*found.text);
+    read += found.length;
+  }
+  return written;
 }
 
 }  // namespace cp932

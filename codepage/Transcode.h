@@ -30,4 +30,9 @@ Cp932Character ReadCp932(std::string_view cp932);
 // left unread, as it may be the first byte of a two-byte character.
 Transcoded TranscodeToUtf8(std::string_view cp932, char* out, bool more);
 
+// Writes the UTF-16 of code page 932 bytes at `out`, U+FFFD for every byte that does not start a
+// valid character, and returns how many units: never more than the bytes, as every character of
+// code page 932 is one unit.
+std::size_t TranscodeToUtf16(std::string_view cp932, char16_t* out);
+
 }  // namespace cp932

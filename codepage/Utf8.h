@@ -59,4 +59,31 @@ inline Utf8Character ReadUtf8(std::string_view text) {
   return kInvalid;
 }
 
+// Writes the UTF-8 of a code point at `out`, which has room for four bytes, and returns how many
+// bytes it wrote: U+FFFD's three where the code point is a surrogate or beyond U+10FFFF.
+inline std::size_t WriteUtf8(char32_t c, char* out) {
+  const auto put = [out](std::size_t i, unsigned byte) { out[i] = static_cast<char>(byte); };
+  if (c < 0x80) {
+    put(0, c);
+    return 1;
+  }
+  if (c < 0x800) {
+    put(0, 0xC0 | c >> 6);
+    put(1, 0x80 | (c & 0x3F));
+    return 2;
+  }
+  if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = 0xFFFD;
+  if (c < 0x10000) {
+    put(0, 0xE0 | c >> 12);
+    put(1, 0x80 | (c >> 6 & 0x3F));
+    put(2, 0x80 | (c & 0x3F));
+    return 3;
+  }
+  put(0, 0xF0 | c >> 18);
+  put(1, 0x80 | (c >> 12 & 0x3F));
+  put(2, 0x80 | (c >> 6 & 0x3F));
+  put(3, 0x80 | (c & 0x3F));
+  return 4;
+}
+
 }  // namespace cp932

@@ -25,12 +25,25 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 [ ${#targets[@]} -gt 0 ] || { echo "no fuzz targets in $build/fuzz: build them with make fuzz" >&2; exit 2; }
 
+stat() {  # NAME STAT: the last value libFuzzer printed for it
+  sed -n "s/^stat::$2: *//p" "$logs/$1.log" | tail -n 1
+}
+
+# One line as a target starts and one as it ends, so that a long run shows where it is.
 run_one() {
-  local name=$1
+  local name=$1 status=0
   mkdir -p "$corpus/$name"
+  echo "  fuzz: $name started"
   "$build/fuzz/${name}_fuzzer" "$corpus/$name" "$here/corpus/$name" -dict="$here/kana.dict" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$findings/$name-" >"$logs/$name.log" 2>&1
+    -artifact_prefix="$findings/$name-" >"$logs/$name.log" 2>&1 || status=$?
+  if [ "$status" -eq 0 ]; then
+    echo "  fuzz: $name ended: $(stat "$name" number_of_executed_units) executions," \
+      "$(find "$corpus/$name" -type f | wc -l) inputs in its corpus, no finding"
+  else
+    echo "  fuzz: $name ended with a FINDING (log: $logs/$name.log)"
+  fi
+  return "$status"
 }
 
 # As many targets at a time as there are cores; each runs on one.
@@ -49,12 +62,12 @@ while [ "$running" -gt 0 ]; do
   running=$((running - 1))
 done
 
-printf '%-34s %12s %9s %8s\n' target executions exec/s corpus
+executions=0
 for name in "${targets[@]}"; do
-  stat() { sed -n "s/^stat::$1: *//p" "$logs/$name.log" | tail -n 1; }
-  printf '%-34s %12s %9s %8s\n' "$name" "$(stat number_of_executed_units)" \
-    "$(stat average_exec_per_sec)" "$(find "$corpus/$name" -type f | wc -l)"
+  count=$(stat "$name" number_of_executed_units)
+  executions=$((executions + ${count:-0}))
 done
+echo "${#targets[@]} $executions" >"$build/fuzz-counts"
 if [ ${#failed[@]} -gt 0 ]; then
   for name in "${failed[@]}"; do
     echo "FINDING in $name (log: $logs/$name.log):" >&2
@@ -62,4 +75,4 @@ if [ ${#failed[@]} -gt 0 ]; then
   done
   exit 1
 fi
-echo "every fuzz target ran ${seconds} s without a finding"
+echo "fuzz: ${#targets[@]} targets ran ${seconds} s each, $executions executions, no finding"

@@ -27,5 +27,7 @@ rm -rf "$out/source"
 
 changes=$out/soranagi_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).changes
 lintian --info --display-info --fail-on error,warning "$changes"
-echo "build-packages.sh: lintian passed $(basename "$changes")"
 ls -l "$out"/*.deb
+# One line for make's stage (on descriptor 3 when it is open), else on standard output.
+result="$(cd "$out" && echo *.deb | sed 's/ /, /g'); lintian: no errors or warnings"
+{ echo "$result" >&3; } 2>/dev/null || echo "build-packages.sh: $result"

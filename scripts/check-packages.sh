@@ -49,6 +49,10 @@ complete_words() {  # WORD ... : what completing the last word offers
 expect "completion of --ci" "--cipher" "$(complete_words --ci)"
 expect "completion of -c" "nisendoka soroban" "$(complete_words -c '')"
 expect "completion of --encoding s" "sjis shift_jis shift-jis" "$(complete_words --encoding s)"
+expect "completion of --encoding S" "SJIS SHIFT_JIS SHIFT-JIS" "$(complete_words --encoding S)"
+expect "completion of --encoding Ut" "UTF-8 UTF8" "$(complete_words --encoding Ut)"
+expect "completion of -c S" "SOROBAN" "$(complete_words -c S)"
+expect "completion after --" "" "$(complete_words -e -- -)"
 
 desktop-file-validate "$tmp"/usr/share/applications/*.desktop || fail "desktop-file-validate"
 for metainfo in "$tmp"/usr/share/metainfo/*.xml; do
@@ -59,4 +63,5 @@ if [ "$failures" -ne 0 ]; then
   echo "check-packages.sh: $failures checks failed" >&2
   exit 1
 fi
-echo "check-packages.sh: the packages in $dir unpack, run and validate"
+result="they unpack, run, complete and validate"
+{ echo "$result" >&3; } 2>/dev/null || echo "check-packages.sh: the packages in $dir: $result"

@@ -270,4 +270,33 @@ TEST(CipherPropertyTest, ExecuteConversionRunsAsTheReference) {
   }
 }
 
+// Encrypt(s, s) and Decrypt(s, s), the output the input itself, give what they give with a copy of
+// the input: short texts, where the output fits in the string's own room, and long ones, where it
+// grows and moves many times over.
+TEST(CipherPropertyTest, TheOutputMayBeTheInputItself) {
+  Generator generate(16);
+  const clConvCodeSoroban soroban;
+  clConvCodeNisendoka nisendoka;
+  nisendoka.SetDelimiter(Sjis("、"));
+  const std::vector<std::string> atoms =
+      Joined(Joined(TableTexts(NisendokaCodeTable), TableTexts(SorobanCodeTable)),
+             Joined(ChantAtoms(Sjis("、")), DigitAtoms()));
+  for (int i = 0; i < 200; ++i) {
+    const std::string input = generate.Atoms(atoms, i % 2 == 0 ? 4 : 2000);
+    for (const clConvCode* cipher :
+         {static_cast<const clConvCode*>(&soroban), static_cast<const clConvCode*>(&nisendoka)}) {
+      for (const bool encrypts : {true, false}) {
+        std::string expected = input;
+        const std::string copy = input;
+        const bool expectedResult =
+            encrypts ? cipher->Encrypt(copy, expected) : cipher->Decrypt(copy, expected);
+        std::string same = input;
+        const bool result = encrypts ? cipher->Encrypt(same, same) : cipher->Decrypt(same, same);
+        EXPECT_EQ(result, expectedResult);
+        EXPECT_EQ(same, expected) << Utf8(input);
+      }
+    }
+  }
+}
+
 }  // namespace

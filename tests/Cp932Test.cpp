@@ -223,6 +223,20 @@ TEST_F(Cp932ReferenceTest, ToUtf8OnEveryOneAndTwoByteSequence) {
   }
 }
 
+// UTF-16 for the text boxes: what the reference's UTF-8 reads as.
+TEST(CodePageToUtf16Test, GivesTheReferencesCharacters) {
+  for (unsigned lead = 0; lead < 0x100; ++lead) {
+    std::string all;
+    for (unsigned trail = 0; trail < 0x100; ++trail)
+      all += {static_cast<char>(lead), static_cast<char>(trail)};
+    std::u16string utf16 = u"earlier";
+    cp932::AppendToUtf16(all, utf16);
+    EXPECT_EQ(utf16,
+              u"earlier" + reference::EncodeUtf16(reference::DecodeUtf8(reference::ToUtf8(all))))
+        << lead;
+  }
+}
+
 TEST_F(Cp932ReferenceTest, ToUtf8OnRandomBytesAndGeneratedCharacters) {
   for (int i = 0; i < 3000; ++i) {
     CheckToUtf8(RandomBytes(40));

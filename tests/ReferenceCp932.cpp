@@ -1,6 +1,7 @@
 #include "tests/ReferenceCp932.h"
 
 #include <iconv.h>
+#include <unicode/unorm2.h>
 
 #include <algorithm>
 #include <bit>
@@ -12,19 +13,11 @@
 namespace reference {
 namespace {
 
-constexpr char32_t kGeta = U'〓';  // what stands for anything that cannot be converted
-constexpr std::string_view kGetaCp932 = "\x81\xAC";
-constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";  // U+FFFD
-
+constexpr char32_t kGeta = U'〓';             // what stands for anything that cannot be converted
 constexpr char32_t kVoicedMark = 0x3099;      // combining ゛
 constexpr char32_t kSemiVoicedMark = 0x309A;  // combining ゜
-
-// Each kana that takes a combining mark, followed by what it becomes with the mark.
-constexpr std::u32string_view kWithVoicedMark =
-    U"かがきぎくぐけげこごさざしじすずせぜそぞただちぢつづてでとどはばひびふぶへべほぼうゔゝゞ"
-    U"カガキギクグケゲコゴサザシジスズセゼソゾタダチヂツヅテデトドハバヒビフブヘベホボウヴ"
-    U"ワヷヰヸヱヹヲヺヽヾ";
-constexpr std::u32string_view kWithSemiVoicedMark = U"はぱひぴふぷへぺほぽハパヒピフプヘペホポ";
+constexpr std::string_view kGetaCp932 = "\x81\xAC";
+constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";  // U+FFFD
 
 const char* Utf32Name() {
   return std::endian::native == std::endian::little ? "UTF-32LE" : "UTF-32BE";
@@ -63,11 +56,14 @@ class Iconv {
   iconv_t descriptor_;
 };
 
+// The kana with the mark as Unicode's canonical composition (ICU's NFC) has it, or 0.
 char32_t Composed(char32_t kana, char32_t mark) {
-  const std::u32string_view pairs = mark == kVoicedMark ? kWithVoicedMark : kWithSemiVoicedMark;
-  for (std::size_t i = 0; i + 1 < pairs.size(); i += 2)
-    if (pairs[i] == kana) return pairs[i + 1];
-  return 0;
+  UErrorCode status = U_ZERO_ERROR;
+  const UNormalizer2* nfc = unorm2_getNFCInstance(&status);
+  if (U_FAILURE(status)) throw std::runtime_error("ICU has no NFC");
+  const UChar32 composed =
+      unorm2_composePair(nfc, static_cast<UChar32>(kana), static_cast<UChar32>(mark));
+  return composed < 0 ? 0 : static_cast<char32_t>(composed);
 }
 
 void ComposeSoundMarks(std::u32string& text) {
@@ -136,6 +132,19 @@ std::u32string DecodeUtf8(std::string_view utf8) {
 
 std::string EncodeUtf8(std::u32string_view text) {
   return ConvertAll("UTF-8", Utf32Name(), Bytes(text), sizeof(char32_t), kReplacementUtf8);
+}
+
+std::u16string EncodeUtf16(std::u32string_view text) {
+  std::u16string units;
+  for (const char32_t c : text) {
+    if (c >= 0x10000) {
+      units += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+      units += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      units += static_cast<char16_t>(c);
+    }
+  }
+  return units;
 }
 
 std::string FromUtf8(std::string_view utf8) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/cli/RunProcess.h"
+#include "tests/cli/RunCli.h"
 
 namespace {
 
@@ -14,8 +14,10 @@ bool ReportsAFailure(const std::string& err) {
   return err.find("soranagi-cli: <") != std::string::npos;
 }
 
+// In a UTF-8 locale, where the pieces are shown as they were written; whoever runs the tests may
+// have none.
 ProcessResult Cli(const std::vector<std::string>& arguments, const std::string& input = "") {
-  return RunProcess(SORANAGI_CLI, arguments, input);
+  return RunCli(kEnglish, arguments, input);
 }
 
 struct Case {
@@ -65,19 +67,21 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Whole, ConverterCase,
     testing::Values(
-        // As the window converts: line breaks are part of the text, nothing is added.
-        Case{{"-d", "--whole"}, "南、\r\n無、\r\n", "アッ", 0},
+        // As the window converts: line breaks inside the text are part of it; a final one ends
+        // the text, and the output ends with it, as in line mode.
+        Case{{"-d", "--whole"}, "南、\r\n無、\r\n", "アッ\r\n", 0},
         Case{{"-c", "soroban", "-e", "--whole"}, "あい\r\nう", "111213", 1},
-        Case{{"-c", "soroban", "-d", "--whole"}, "1112\n", "あい", 1},
-        Case{{"-e", "--whole"}, "", "", 0},
-        // In UTF-8 every line break is the window's CR LF, whichever the text had; code page 932
-        // passes its bytes untouched, and a lone LF shifts the frame there.
-        Case{{"-e", "--whole"}, "ア\nイ\n", "南、南無、", 1},
+        Case{{"-c", "soroban", "-d", "--whole"}, "1112\n", "あい\n", 0},
+        Case{{"-c", "soroban", "-e", "--whole"}, "あ\r", "11\r", 0},
+        Case{{"-e", "--whole"}, "", "", 0}, Case{{"-e", "--whole"}, "\n", "\n", 0},
+        // Every line break inside is the window's CR LF, whichever the text had, in both
+        // encodings.
+        Case{{"-e", "--whole"}, "ア\nイ\n", "南、南無、\n", 1},
         Case{{"-e", "--whole"}, "ア\r\nイ", "南、南無、", 1},
         Case{{"-e", "--whole"}, "ア\rイ", "南、南無、", 1},
         Case{{"-e", "--whole", "--encoding", "cp932"},
              "\x83\x41\n\x83\x43",
-             "\x93\xEC\x81\x41",
+             "\x93\xEC\x81\x41\x93\xEC\x96\xB3\x81\x41",
              1}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,12 +143,9 @@ TEST_P(ConverterPlaces, NameEverySkippedPiece) {
 INSTANTIATE_TEST_SUITE_P(
     Reports, ConverterPlaces,
     testing::Values(
-        // A one-byte character shifts the frame: every later piece straddles two characters and
-        // is placed at the column of the character it begins in. The last byte of い is a
-        // one-byte katakana of its own.
-        PlaceCase{{"-c", "soroban", "-e"},
-                  "あ\nあaい\n",
-                  {"<stdin>:2:2: ... \"a\\x82\"", "<stdin>:2:3: ... \"｢\""}},
+        // A one-byte character shifts the frame: every later piece straddles two characters, and
+        // the pieces, which touch, are the characters they straddle, told as one.
+        PlaceCase{{"-c", "soroban", "-e"}, "あ\nあaい\n", {"<stdin>:2:2: ... \"aい\""}},
         // A contracted pair without a row is one piece; so is a prefix cell at the end.
         PlaceCase{{"-e"}, "アャイ\n", {"<stdin>:1:1: ... \"アャ\""}},
         PlaceCase{{"-d"}, "南、\n弥、\n", {"<stdin>:2:1: ... \"弥\""}},
@@ -153,11 +154,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A full-width space among cells is a token of its own; a tab is escaped.
         PlaceCase{{"-d"}, "南、　、無、\n", {"<stdin>:1:3: ... \"　\""}},
         PlaceCase{{"-c", "soroban", "-d"}, "11\t2\n", {"<stdin>:1:3: ... \"\\t2\""}},
-        // --whole counts lines over the whole input; the window's CR LF ends each line.
+        // --whole counts lines over the whole input as line mode does; a line break that fails
+        // is the user's LF, not the CR LF that the engine was given.
         PlaceCase{{"-c", "soroban", "-e", "--whole"},
                   "あい\nうが\n",
-                  {"<stdin>:1:3: ... \"\\r\\n\"", "<stdin>:2:2: ... \"が\"",
-                   "<stdin>:2:3: ... \"\\r\\n\""}},
+                  {"<stdin>:1:3: ... \"\\n\"", "<stdin>:2:2: ... \"が\""}},
         // A TEXT argument is placed by its number.
         PlaceCase{{"-c", "soroban", "-d", "11", "1", "1299"},
                   "",

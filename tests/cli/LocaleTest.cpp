@@ -33,8 +33,9 @@ TEST(Locale, HelpInEnglish) {
   for (const char* name : kOptionNames) EXPECT_NE(help.out.find(name), std::string::npos) << name;
   for (const char* text :
        {"a TEXT is always the text itself, never a\nfile name",
-        "every LF, CR LF and\n                         lone CR first becomes CR LF",
-        "Exit status:", "  3  reading or writing failed"})
+        "every\n                         LF, CR LF and lone CR in it becomes CR LF",
+        "a final line break ends\n                         the text", "<stdin>:LINE:COLUMN",
+        "as wc -l counts them", "Exit status:", "  3  reading or writing failed"})
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
 }
 
@@ -45,8 +46,9 @@ TEST(Locale, HelpInJapanese) {
   EXPECT_EQ(help.out.rfind("使い方: soranagi-cli [-c nisendoka|soroban] (-e|-d)", 0), 0u)
       << help.out;
   for (const char* name : kOptionNames) EXPECT_NE(help.out.find(name), std::string::npos) << name;
-  for (const char* text : {"ファイル名とはみなしません", "単独の CR をすべて",
-                           "終了ステータス:", "  3  読み書きに失敗した"})
+  for (const char* text :
+       {"ファイル名とはみなしません", "単独の CR はすべて CR LF", "最後の改行はテキストを終え",
+        "<stdin>:行:桁", "終了ステータス:", "  3  読み書きに失敗した"})
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   EXPECT_EQ(help.out.find(" the "), std::string::npos) << "English left in:\n" << help.out;
 }

@@ -234,4 +234,12 @@ INSTANTIATE_TEST_SUITE_P(
                     AcceptedCase{{"-e", "--whole", "--whole", "--braille", "--braille"}, ""},
                     AcceptedCase{{"--enco", "utf-8", "--encr", "--ci", "soroban", "あ"}, "11\n"}));
 
+// Cipher names are taken in any case, as encoding names are.
+INSTANTIATE_TEST_SUITE_P(
+    CipherNameInAnyCase, AcceptedCommandLine,
+    testing::Values(AcceptedCase{{"--cipher=SOROBAN", "-e", "あ"}, "11\n"},
+                    AcceptedCase{{"-c", "Soroban", "-e", "あ"}, "11\n"},
+                    AcceptedCase{{"-c", "NISENDOKA", "-e", "ア"}, "南、\n"},
+                    AcceptedCase{{"-c", "soroban", "--cipher=SoRoBaN", "-e", "あ"}, "11\n"}));
+
 }  // namespace
