@@ -1,6 +1,9 @@
 #include "ui/Conv.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDeadlineTimer>
+#include <QFocusFrame>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -72,6 +75,17 @@ TfrmConv::TfrmConv(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
   SetOuterGeometry(*this, QRect(kLaidOutPosition, size()));
   KeepControlsWhole(*ui->centralwidget);
   ui->memBefore->installEventFilter(this);
+  FollowFocusWithRing();
+}
+
+// The style's own mark of the focused button is a faint tint; a ring around it shows plainly
+// where the keys go. The text boxes show their caret.
+void TfrmConv::FollowFocusWithRing() {
+  auto* ring = new QFocusFrame(this);
+  connect(qApp, &QApplication::focusChanged, ring, [this, ring](QWidget*, QWidget* now) {
+    auto* button = qobject_cast<QAbstractButton*>(now);
+    ring->setWidget(button && button->window() == this ? button : nullptr);
+  });
 }
 
 TfrmConv::~TfrmConv() {

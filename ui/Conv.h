@@ -46,6 +46,7 @@ class TfrmConv : public QMainWindow {
   void ShowConversion(const WindowConversion& conversion, bool sameInput);
   void ShowBusy(bool busy);
   void PlaceBoxes();
+  void FollowFocusWithRing();
 
   std::unique_ptr<Ui::TfrmConv> ui;
   QSize laidOutSize_;  // the client size that the controls were laid out for

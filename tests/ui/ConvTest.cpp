@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFocusFrame>
 #include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QMap>
@@ -355,6 +356,22 @@ class ConvTest : public QObject {
     QCOMPARE(shown.size(), converts ? 1 : 0);
     QCOMPARE(memAfter()->toPlainText(), converts ? QStringLiteral("南、") : QString());
     QCOMPARE(memBefore()->toPlainText(), inputAfter);
+  }
+
+  // A ring around the focused button follows the focus as Tab moves it.
+  void focusRing() {
+    for (const char* name : {"btnExecute", "rdoKindNisendoka", "rdoDirectEncrypt"}) {
+      QWidget* button = Find<QWidget>(name);
+      button->setFocus(Qt::TabFocusReason);
+      auto* ring = forms_.main->findChild<QFocusFrame*>();
+      QVERIFY(ring);
+      QVERIFY2(ring->isVisible(), name);
+      const QRect around(ring->mapTo(forms_.main.get(), QPoint(0, 0)), ring->size());
+      const QRect inside(button->mapTo(forms_.main.get(), QPoint(0, 0)), button->size());
+      QVERIFY2(around.contains(inside) && around != inside, name);
+    }
+    memBefore()->setFocus(Qt::TabFocusReason);
+    QVERIFY(!forms_.main->findChild<QFocusFrame*>()->isVisible());
   }
 
   // Enlarged, the window gives its new room to the two boxes, one above the other and both wider;
