@@ -158,6 +158,7 @@ class ConvBenchmark : public QObject {
   void keystroke_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("one line") << Repeated(kKana, 1000000);
+    QTest::newRow("one line of the sentence") << Repeated(kSentence, 1000000);
     QString lines = Repeated(kKana.left(99) + QLatin1Char('\n'), 1000000);
     QTest::newRow("lines of 100") << lines;
   }
