@@ -32,10 +32,6 @@ namespace {
 // Where the window's outer frame opens: where it was laid out, not centred.
 constexpr QPoint kLaidOutPosition{363, 250};
 
-// How long the window waits for a conversion before it shows that it is working and goes on
-// handling events: a conversion of a short text is over by then, as if it had run in the handler.
-constexpr int kMomentMs = 150;
-
 // Tells the user that some of the text could not be converted, and in the detailed text how many
 // characters; waits until the box is dismissed.
 void ShowConversionFailure(QWidget* owner, qsizetype skippedCharacters) {
@@ -161,7 +157,7 @@ void TfrmConv::StartConversion() {
     }
   });
   worker_->start();
-  if (worker_->wait(QDeadlineTimer(kMomentMs))) return FinishConversion();
+  if (worker_->wait(QDeadlineTimer(momentMs_))) return FinishConversion();
   ShowBusy(true);
 }
 

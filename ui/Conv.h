@@ -24,8 +24,9 @@ class TfrmConv : public QMainWindow {
   explicit TfrmConv(QWidget* parent = nullptr);
   ~TfrmConv() override;
 
-  // Whether a conversion is running off the window's thread.
-  bool Converting() const { return worker_ != nullptr; }
+  // How long a press of 実行 waits for its conversion before it shows the busy state and lets the
+  // window go on (0: at once).
+  void SetMomentMs(int moment) { momentMs_ = moment; }
 
  signals:
   // A conversion has shown its output, its marks and, after a failure, its box.
@@ -50,6 +51,8 @@ class TfrmConv : public QMainWindow {
 
   std::unique_ptr<Ui::TfrmConv> ui;
   QSize laidOutSize_;  // the client size that the controls were laid out for
+  // A conversion of a short text is over by then, as if it had run in the handler.
+  int momentMs_ = 150;
 
   // The conversion that is running: its thread, the input's revision when it began, and what it
   // gives or throws.

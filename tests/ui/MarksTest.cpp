@@ -134,6 +134,46 @@ class MarksTest : public QObject {
     QVERIFY(input->Marks().empty());
     QVERIFY(input->extraSelections().isEmpty());
   }
+
+  // A conversion longer than a moment runs while the window goes on: 実行 is disabled and the
+  // busy cursor shows until it is done, and a second press does not queue a second conversion.
+  // With no moment to wait, every conversion is one.
+  void busyWhileConverting() {
+    forms_.main->SetMomentMs(0);
+    Find<MarkedTextBox>("memBefore")->setPlainText(QStringLiteral("アイウ"));
+    auto* execute = Find<QPushButton>("btnExecute");
+    QSignalSpy shown(forms_.main.get(), &TfrmConv::conversionShown);
+    QTest::mouseClick(execute, Qt::LeftButton);
+    QCOMPARE(shown.size(), 0);
+    QVERIFY(!execute->isEnabled());
+    QCOMPARE(forms_.main->cursor().shape(), Qt::BusyCursor);
+    QCOMPARE(Find<MarkedTextBox>("memBefore")->viewport()->cursor().shape(), Qt::BusyCursor);
+    QTest::mouseClick(execute, Qt::LeftButton);
+    QTest::keyClick(Find<MarkedTextBox>("memBefore"), Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(shown.wait(120000));
+    QTest::qWait(200);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(execute->isEnabled());
+    QCOMPARE(forms_.main->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(Find<MarkedTextBox>("memBefore")->viewport()->cursor().shape(), Qt::IBeamCursor);
+    QCOMPARE(Find<QPlainTextEdit>("memAfter")->toPlainText(), QStringLiteral("南、南無、南弥、"));
+  }
+
+  // Text edited while the conversion runs is not the text it converted: no marks are put on it.
+  void editedWhileConverting() {
+    forms_.main->SetMomentMs(0);
+    QTest::mouseClick(Find<QWidget>("rdoKindSoroban"), Qt::LeftButton);
+    auto* input = Find<MarkedTextBox>("memBefore");
+    input->setPlainText(QStringLiteral("がが"));
+    QSignalSpy shown(forms_.main.get(), &TfrmConv::conversionShown);
+    MessageBoxesDuring([&] {
+      QTest::mouseClick(Find<QPushButton>("btnExecute"), Qt::LeftButton);
+      input->setPlainText(QStringLiteral("あが"));
+      if (shown.isEmpty()) shown.wait(120000);
+    });
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(input->Marks().empty());
+  }
 };
 
 SORANAGI_UI_TEST_MAIN(MarksTest)
