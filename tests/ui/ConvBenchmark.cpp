@@ -109,12 +109,21 @@ class ConvBenchmark : public QObject {
     });
   }
 
-  // 1,000,000 characters with 273 k failed pieces: from the press until the failure box shows,
-  // that is after the output and the marks are painted...
-  void executeOf1000000CharactersWith273kPieces() {
+  // The sentence, 100,000 to 1,000,000 characters of it (27 k to 273 k failed pieces): from the
+  // press until the failure box shows, that is after the output and the marks are painted...
+  void executeOfTheSentence_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("pieces");
+    QTest::newRow("100,000 characters") << 100000 << 27273;
+    QTest::newRow("300,000 characters") << 300000 << 81818;
+    QTest::newRow("1,000,000 characters") << 1000000 << 272728;
+  }
+  void executeOfTheSentence() {
+    QFETCH(int, length);
+    QFETCH(int, pieces);
     QTest::mouseClick(window_->findChild<QWidget*>(QStringLiteral("rdoKindSoroban")),
                       Qt::LeftButton);
-    input_->setPlainText(Repeated(kSentence, 1000000));
+    input_->setPlainText(Repeated(kSentence, length));
     QElapsedTimer timer;
     qint64 untilBox = 0;
     timer.start();
@@ -126,7 +135,7 @@ class ConvBenchmark : public QObject {
         },
         [&](QWidget*) { untilBox = timer.nsecsElapsed(); });
     QTest::setBenchmarkResult(untilBox / 1e6, QTest::WalltimeMilliseconds);
-    QCOMPARE(input_->Marks().size(), std::size_t(272728));
+    QCOMPARE(input_->Marks().size(), std::size_t(pieces));
   }
   // ... and marking them once the output is there: the marks set and the input box painted.
   void markingOf273kPieces() {
