@@ -167,6 +167,7 @@ set -- $(attributes 0)
 [ "$2 $3" = "0 1" ] && echo "$*" | grep -q 'invalid=spelling' ||
   fail "が is not a marked stretch for screen readers: '$*' $(cat "$work/atspi.log")"
 [ "$(attributes 1)" = "1 1 4" ] || fail "っこう carries attributes: '$(attributes 1)'"
+echo "a screen reader reads at が: $*"
 
 # Alt+H, A opens the About window, centred on the main window; Escape closes it, and so does
 # Enter, which presses OK.
