@@ -157,7 +157,7 @@ void TfrmConv::StartConversion() {
     }
   });
   worker_->start();
-  if (worker_->wait(QDeadlineTimer(momentMs_))) return FinishConversion();
+  if (momentMs_ > 0 && worker_->wait(QDeadlineTimer(momentMs_))) return FinishConversion();
   ShowBusy(true);
 }
 

@@ -25,7 +25,7 @@ class TfrmConv : public QMainWindow {
   ~TfrmConv() override;
 
   // How long a press of 実行 waits for its conversion before it shows the busy state and lets the
-  // window go on (0: at once).
+  // window go on (0: never, not even for a conversion that is over at once).
   void SetMomentMs(int moment) { momentMs_ = moment; }
 
  signals:

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -99,12 +100,23 @@ class MarksTest : public QObject {
     QCOMPARE(qsizetype(expected.size()), markCount);
     const std::vector<MarkedTextBox::Range>& marks = input->Marks();
     QCOMPARE(marks.size(), expected.size());
+    // One check for all of them: a check for each of 273 k marks would cost more than the marking.
+    const auto differs =
+        std::mismatch(marks.begin(), marks.end(), expected.begin(),
+                      [](const MarkedTextBox::Range& seen, const MarkedTextBox::Range& wanted) {
+                        return seen.begin == wanted.begin && seen.end == wanted.end;
+                      });
+    const auto at = static_cast<std::size_t>(differs.first - marks.begin());
+    const QString differences = at == marks.size() ? QString()
+                                                   : QStringLiteral("mark %1 is %2..%3, not %4..%5")
+                                                         .arg(at)
+                                                         .arg(marks[at].begin)
+                                                         .arg(marks[at].end)
+                                                         .arg(expected[at].begin)
+                                                         .arg(expected[at].end);
+    QVERIFY2(at == marks.size(), qPrintable(differences));
     qsizetype characters = 0;
-    for (std::size_t i = 0; i < marks.size(); ++i) {
-      QCOMPARE(marks[i].begin, expected[i].begin);
-      QCOMPARE(marks[i].end, expected[i].end);
-      characters += marks[i].end - marks[i].begin;
-    }
+    for (const MarkedTextBox::Range& mark : marks) characters += mark.end - mark.begin;
     if (markCount > 0)
       QVERIFY2(boxes[0].detailedText.contains(QStringLiteral(" %1 文字").arg(characters)),
                qPrintable(boxes[0].detailedText));
