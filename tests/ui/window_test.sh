@@ -204,12 +204,17 @@ picture "$main" maximised
 million=$(awk 'BEGIN { s = "今日はがっこうへ行く。"; while (length(s) < 1000000) s = s s; print substr(s, 1, 1000000) }')
 paste_input "$million"
 now_ms() { date +%s%3N; }
+# Waits for a window for two minutes at most: the sanitizer build lays the text out slowly.
+wait_for_window() {
+  since=$(now_ms)
+  until is_visible "$1"; do
+    [ $(($(now_ms) - since)) -lt 120000 ] || fail "$2"
+    sleep 0.05
+  done
+}
 pressed=$(now_ms)
 click $execute_button
-until is_visible '変換できない文字が含まれています'; do
-  [ $(($(now_ms) - pressed)) -lt 120000 ] || fail "no failure box after 1,000,000 characters"
-  sleep 0.05
-done
+wait_for_window '変換できない文字が含まれています' "no failure box after 1,000,000 characters"
 boxed=$(now_ms)
 xdotool windowfocus --sync "$(visible '変換できない文字が含まれています')"
 xdotool key Return
@@ -218,7 +223,7 @@ picture "$main" million
 click $input_box
 typed=$(now_ms)
 xdotool key a alt+h a
-eventually is_visible 'バージョン情報' || fail "no answer to a keystroke after 1,000,000 characters"
+wait_for_window 'バージョン情報' "no answer to a keystroke after 1,000,000 characters"
 answered=$(now_ms)
 echo "1,000,000 characters: $((boxed - pressed)) ms from 実行 to the failure box," \
   "$((answered - typed)) ms from a keystroke to the next window it opens"
