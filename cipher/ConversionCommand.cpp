@@ -14,12 +14,16 @@ std::unique_ptr<clConvCode> CreateCipher(int cipherKind) {
   return std::make_unique<clConvCodeSoroban>();
 }
 
+bool RunOperation(const clConvCode& cipher, int direction, std::string_view input,
+                  ConversionSink& sink) {
+  if (direction == kDirectionEncrypt) return cipher.EncryptTo(input, sink);
+  if (direction == kDirectionDecrypt) return cipher.DecryptTo(input, sink);
+  return false;
+}
+
 bool ExecuteConversion(int cipherKind, int direction, std::string_view input,
                        ConversionSink& sink) {
-  const std::unique_ptr<clConvCode> cipher = CreateCipher(cipherKind);
-  if (direction == kDirectionEncrypt) return cipher->EncryptTo(input, sink);
-  if (direction == kDirectionDecrypt) return cipher->DecryptTo(input, sink);
-  return false;
+  return RunOperation(*CreateCipher(cipherKind), direction, input, sink);
 }
 
 ConversionOutcome ExecuteConversion(int cipherKind, int direction, const std::string& input) {

@@ -29,6 +29,11 @@ struct ConversionOutcome {
 // direction; a direction other than encryption and decryption runs nothing and gives false.
 ConversionOutcome ExecuteConversion(int cipherKind, int direction, const std::string& input);
 
+// The cipher's operation for the direction over the input, into the sink: encryption, decryption,
+// or for any other direction nothing and false.
+bool RunOperation(const clConvCode& cipher, int direction, std::string_view input,
+                  ConversionSink& sink);
+
 // The same conversion, handing the output and every skipped piece of the input to a sink; the
 // result.
 bool ExecuteConversion(int cipherKind, int direction, std::string_view input, ConversionSink& sink);

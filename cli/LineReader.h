@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "cipher/Lines.h"
+
 // Reads a stream a block of whole lines at a time, holding no more than one block of input and the
 // line that runs past it; so a text of many short lines costs one pass over each block, not a
 // call for every line.
@@ -26,16 +28,3 @@ class LineReader {
   std::size_t start_ = 0;  // where the next line begins in buffer_
   bool ended_ = false;
 };
-
-// Hands every line of the lines to onLine(text, terminator): the text without its terminator, and
-// the terminator, "\n", "\r\n", or empty for a last line without one.
-template <class OnLine>
-void ForEachLine(std::string_view lines, OnLine&& onLine) {
-  while (!lines.empty()) {
-    const std::size_t feed = lines.find('\n');
-    if (feed == std::string_view::npos) return onLine(lines, std::string_view());
-    const std::size_t end = feed > 0 && lines[feed - 1] == '\r' ? feed - 1 : feed;
-    onLine(lines.substr(0, end), lines.substr(end, feed + 1 - end));
-    lines.remove_prefix(feed + 1);
-  }
-}

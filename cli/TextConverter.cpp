@@ -2,10 +2,10 @@
 
 #include "cipher/ChantWriter.h"
 #include "cipher/ConversionCommand.h"
+#include "cipher/Lines.h"
 #include "cipher/NisendokaCellDecoder.h"
 #include "cipher/clConvCodeNisendoka.h"
 #include "cli/Braille.h"
-#include "cli/LineReader.h"
 #include "codepage/Cp932.h"
 
 TextConverter::TextConverter(const Options& options, OutputSink& output, FailureReport& failures,
@@ -119,16 +119,19 @@ long TextConverter::ConvertLines(std::string_view lines, const Origin& first, bo
   // and no character is read across it.
   Read(lines, cp932::LineBreaks::kAsWritten);
   failures_.Begin(first, user_);
-  const std::string_view engine = user_.Engine();
   long line = first.line;
-  ForEachLine(engine, [&](std::string_view text, std::string_view terminator) {
-    failures_.From(static_cast<std::size_t>(text.data() - engine.data()));
-    ConvertEngineBytes(text);
-    failures_.Flush();
-    WriteAscii(terminator);
-    if (flushEachLine) Flush();
-    ++line;
-  });
+  ConvertEachLine(
+      user_.Engine(), textSink_,
+      [&](std::string_view text, std::size_t offset) {
+        failures_.From(offset);
+        const bool converted = ConvertEngineBytes(text);
+        failures_.Flush();
+        return converted;
+      },
+      [&] {
+        if (flushEachLine) Flush();
+        ++line;
+      });
   return line;
 }
 

@@ -3,25 +3,15 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "cli/Gettext.h"
+#include "cli/MessageCatalogue.h"
 #include "cli/Messages.h"
 #include "cli/Options.h"
 #include "cli/Run.h"
 
 namespace {
-
-// The message catalogues lie where the installation put them relative to the program, and the
-// build tree mirrors that; only without /proc is the configured place taken as it is.
-std::string LocaleDirectory() {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return SORANAGI_LOCALEDIR;
-  return (program.parent_path() / SORANAGI_LOCALEDIR_FROM_BINDIR).lexically_normal();
-}
 
 // The answer to --help or --version: a failure to write it is reported as for a conversion.
 int Answer(const std::string& text) {

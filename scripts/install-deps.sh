@@ -47,6 +47,7 @@ test="
   at-spi2-core
   gir1.2-atspi-2.0
   python3-gi
+  dbus-daemon
 "
 
 # The page and the npm package: emscripten, with Debian's acorn, which it needs beside it; node

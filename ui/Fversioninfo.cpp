@@ -2,8 +2,7 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QKeySequence>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QRect>
 #include <QSize>
@@ -20,8 +19,19 @@ TfrmVersionInfo* frmVersionInfo = nullptr;
 
 namespace {
 
-// The address of the web page that the notice names, as whoever ships the program has set it.
+// The project's web page, as whoever ships the program has set it; without one, the documentation
+// that the package installs.
 const QString kWebPage = QStringLiteral(SORANAGI_WEB_PAGE);
+
+QUrl Link() {
+  return kWebPage.isEmpty() ? QUrl::fromLocalFile(QStringLiteral(SORANAGI_DOCUMENTATION))
+                            : QUrl(kWebPage);
+}
+
+// What the notice shows in its parentheses: the web page's address, or what the link opens.
+QString LinkText() {
+  return kWebPage.isEmpty() ? QStringLiteral("ソラナギの説明書") : kWebPage;
+}
 
 // Where a window with this outer size is centred on the main window, both by their outer frames,
 // halves rounded toward zero and kept on the screen's left and top.
@@ -41,7 +51,7 @@ TfrmVersionInfo::TfrmVersionInfo(QWidget* parent)
       QGuiApplication::windowIcon().pixmap(ui->Image1->size(), devicePixelRatio()));
   ui->Label1->adjustSize();
   ui->Label2->adjustSize();
-  ui->Label4->setText(ui->Label4->text().arg(kWebPage));
+  ui->Label4->setText(ui->Label4->text().arg(LinkText()));
   // As tall as its two wrapped lines with their underlines, whatever the font's line height.
   ui->Label4->resize(
       ui->Label4->width(),
@@ -57,8 +67,16 @@ void TfrmVersionInfo::btnOKClick() {
   accept();
 }
 
+// Where no browser opens the link, a box says so and gives the address, to be opened by hand.
 void TfrmVersionInfo::Label4Click() {
-  QDesktopServices::openUrl(QUrl(kWebPage));
+  const QUrl link = Link();
+  if (QDesktopServices::openUrl(link)) return;
+  QMessageBox box(QMessageBox::Information, windowTitle(),
+                  QStringLiteral("ブラウザーで開けませんでした。\n%1")
+                      .arg(link.isLocalFile() ? link.toLocalFile() : link.toString()),
+                  QMessageBox::Ok, this);
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+  box.exec();
 }
 
 void TfrmVersionInfo::Label4MouseMove() {
@@ -72,12 +90,6 @@ void TfrmVersionInfo::FormMouseMove() {
 bool TfrmVersionInfo::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ui->Label4 && event->type() == QEvent::MouseMove) Label4MouseMove();
   return QDialog::eventFilter(watched, event);
-}
-
-// No button is the cancel button, so Escape does nothing.
-void TfrmVersionInfo::keyPressEvent(QKeyEvent* event) {
-  if (event->matches(QKeySequence::Cancel)) return;
-  QDialog::keyPressEvent(event);
 }
 
 // Moves over a control that does not take them reach the window too; only the bare surface counts.

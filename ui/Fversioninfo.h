@@ -21,7 +21,6 @@ class TfrmVersionInfo : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 

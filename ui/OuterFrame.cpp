@@ -1,8 +1,12 @@
 #include "ui/OuterFrame.h"
 
+#include <algorithm>
+
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPoint>
 #include <QRect>
+#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -36,12 +40,26 @@ class FrameFitter : public QObject {
   QRect outer_;
 };
 
+// The outer frame wholly on the available part of the screen it would open on: where it is when it
+// fits, else moved in as little as it takes, and made smaller only where the screen is smaller.
+QRect OnScreen(const QRect& outer) {
+  QScreen* screen = QGuiApplication::screenAt(outer.topLeft());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return outer;
+  const QRect available = screen->availableGeometry();
+  const QSize size = outer.size().boundedTo(available.size());
+  return {QPoint(std::clamp(outer.x(), available.left(), available.right() + 1 - size.width()),
+                 std::clamp(outer.y(), available.top(), available.bottom() + 1 - size.height())),
+          size};
+}
+
 }  // namespace
 
 void SetOuterGeometry(QWidget& window, const QRect& outer) {
-  window.resize(outer.size());
-  window.move(outer.topLeft());
-  new FrameFitter(window, outer);
+  const QRect placed = OnScreen(outer);
+  window.resize(placed.size());
+  window.move(placed.topLeft());
+  new FrameFitter(window, placed);
 }
 
 void KeepControlsWhole(QWidget& surface) {

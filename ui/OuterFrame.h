@@ -4,7 +4,8 @@ class QRect;
 class QWidget;
 
 // Places a top-level window by its outer frame, the window system's decorations included, as the
-// windows were laid out. A window manager that draws decorations makes them known only once it
+// windows were laid out, or as near as keeps it wholly on the screen, at any screen size and
+// scale factor. A window manager that draws decorations makes them known only once it
 // has framed the window: then the client area shrinks by them, and the frame goes back to its
 // place. Where nothing frames the window, the client area is the outer frame. Called before the
 // window is first shown, while its position is still taken as its frame's.

@@ -5,7 +5,11 @@
 #include <langinfo.h>
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QString>
 #include <QtGlobal>
+#include <algorithm>
 #include <clocale>
 #include <cstring>
 #include <filesystem>
@@ -23,18 +27,24 @@ void UseUtf8CharacterType() {
 
 namespace {
 
-// The platforms that Qt tries, in its order: the -platform argument, else QT_QPA_PLATFORM (a
-// list separated by ;), else the session's kind, where Qt keeps GNOME on X11.
+// The platforms that the user asked for, in Qt's order: the -platform argument, else
+// QT_QPA_PLATFORM (a list separated by ;); none if neither is given.
 QByteArrayList RequestedPlatforms(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i)
     if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
       return QByteArray(argv[i + 1]).split(';');
   if (const QByteArray requested = qgetenv("QT_QPA_PLATFORM"); !requested.isEmpty())
     return requested.split(';');
+  return {};
+}
+
+// Without a request, the session's kind first, as Qt takes it (Qt keeps GNOME on X11), then the
+// other: a compositor named by WAYLAND_DISPLAY serves when no X server does.
+QByteArrayList SessionPlatforms() {
   const bool gnome = qgetenv("XDG_CURRENT_DESKTOP").toLower().contains("gnome") ||
                      qgetenv("XDG_SESSION_DESKTOP").toLower().contains("gnome");
-  if (qgetenv("XDG_SESSION_TYPE") == "wayland" && !gnome) return {"wayland"};
-  return {"xcb"};
+  if (qgetenv("XDG_SESSION_TYPE") == "wayland" && !gnome) return {"wayland", "xcb"};
+  return {"xcb", "wayland"};
 }
 
 bool XServerReachable() {
@@ -59,11 +69,18 @@ bool WaylandCompositorReachable() {
   return std::filesystem::is_socket(socket, error);
 }
 
+// Qt on Wayland is a package of its own (Debian's qt6-wayland).
+bool WaylandPluginInstalled() {
+  const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                       QStringLiteral("/platforms"));
+  return !platforms.entryList({QStringLiteral("libqwayland*")}, QDir::Files).isEmpty();
+}
+
 // Options of a platform follow its name after a colon, as in wayland:option.
 bool Reachable(const QByteArray& platform) {
   const QByteArray name = platform.split(':').first();
   if (name == "xcb") return XServerReachable();
-  if (name.startsWith("wayland")) return WaylandCompositorReachable();
+  if (name.startsWith("wayland")) return WaylandPluginInstalled() && WaylandCompositorReachable();
   // offscreen, vnc, eglfs and the others draw without a display server of their own.
   return true;
 }
@@ -71,7 +88,12 @@ bool Reachable(const QByteArray& platform) {
 }  // namespace
 
 bool DisplayAvailable(int argc, char** argv) {
-  for (const QByteArray& platform : RequestedPlatforms(argc, argv))
-    if (Reachable(platform)) return true;
-  return false;
+  const QByteArrayList requested = RequestedPlatforms(argc, argv);
+  if (!requested.isEmpty()) return std::any_of(requested.begin(), requested.end(), Reachable);
+  const QByteArrayList session = SessionPlatforms();
+  const auto reachable = std::find_if(session.begin(), session.end(), Reachable);
+  if (reachable == session.end()) return false;
+  // Qt would try the session's first platform alone.
+  if (reachable != session.begin()) qputenv("QT_QPA_PLATFORM", *reachable);
+  return true;
 }

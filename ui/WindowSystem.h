@@ -8,7 +8,9 @@
 // sets the locale from the environment when it starts, so this comes after that.
 void UseUtf8CharacterType();
 
-// Before the application object: whether the window platform that Qt is going to pick has a display
-// to connect to. Qt ends the process with a core dump when it has none, before any of the program's
-// code could say so.
+// Before the application object: whether a window platform has a display to connect to, the one
+// asked for (-platform, QT_QPA_PLATFORM) or else the session's, X11 or Wayland; where only the
+// other one has (a compositor named by WAYLAND_DISPLAY and no X server, say), Qt is told to take
+// it. Qt ends the process with a core dump when it has no display, before any of the program's code
+// could say so.
 bool DisplayAvailable(int argc, char** argv);

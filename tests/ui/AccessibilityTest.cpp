@@ -1,11 +1,13 @@
 // What assistive technology is told about the windows: names that tell the boxes apart, and a
 // link that it can press but that never takes the keyboard focus.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
@@ -60,8 +62,8 @@ class AccessibilityTest : public QObject {
     row("arrow, not its glyph", false, "Label1", QAccessible::StaticText, "入力から出力へ");
     row("heading", false, "Label2", QAccessible::StaticText, "ソラナギ？");
     row("icon", true, "Image1", QAccessible::Graphic, "ソラナギのアイコン");
-    row("link", true, "Label4", QAccessible::Link,
-        "© 2009 ソラナギの作者　（" SORANAGI_WEB_PAGE "）");
+    QTest::newRow("link") << true << QStringLiteral("Label4") << int(QAccessible::Link)
+                          << AboutNotice();
   }
   void names() {
     QFETCH(bool, about);
@@ -75,11 +77,47 @@ class AccessibilityTest : public QObject {
     QCOMPARE(accessible->text(QAccessible::Name), name);
   }
 
+  // The characters that a conversion could not convert are text attributes of the input box:
+  // a misspelling with a wavy underline, over exactly the marked stretch; the rest has none.
+  void marksAreTextAttributes_data() {
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("attributes");
+    const QString marked = QStringLiteral("invalid:spelling;text-underline-style:wave;");
+    QTest::newRow("a marked kanji") << 1 << 1 << 3 << marked;
+    QTest::newRow("its second character") << 2 << 1 << 3 << marked;
+    QTest::newRow("before it") << 0 << 0 << 1 << QString();
+    QTest::newRow("between marks") << 4 << 3 << 5 << QString();
+    QTest::newRow("a voiced kana on the next line") << 5 << 5 << 6 << marked;
+    QTest::newRow("the end") << 7 << 6 << 7 << QString();
+  }
+  void marksAreTextAttributes() {
+    QFETCH(int, offset);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, attributes);
+    forms_.main->findChild<QAbstractButton*>(QStringLiteral("rdoKindSoroban"))->click();
+    auto* input = forms_.main->findChild<QPlainTextEdit*>(QStringLiteral("memBefore"));
+    input->setPlainText(QStringLiteral("あ漢字い\nがう"));
+    MessageBoxesDuring(
+        [this] { forms_.main->findChild<QPushButton*>(QStringLiteral("btnExecute"))->click(); });
+    QAccessibleTextInterface* text =
+        Accessible(forms_.main.get(), QStringLiteral("memBefore"))->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("あ漢字い\nがう"));
+    int seenStart = -1;
+    int seenEnd = -1;
+    QCOMPARE(text->attributes(offset, &seenStart, &seenEnd), attributes);
+    QCOMPARE(seenStart, start);
+    QCOMPARE(seenEnd, end);
+  }
+
   // The link's one action opens the address and leaves the window open, with the focus on OK,
   // the only control of the window that takes it.
   void linkPressedByAssistiveTechnology() {
     Opened opened;
-    const QUrl address(QStringLiteral(SORANAGI_WEB_PAGE));
+    const QUrl address = AboutLink();
     QDesktopServices::setUrlHandler(address.scheme(), &opened, "open");
     QStringList actions;
     QStringList focusable;

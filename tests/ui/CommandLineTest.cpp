@@ -88,6 +88,26 @@ class CommandLineTest : public QObject {
     QTest::newRow("--help in Japanese")
         << QStringList{QStringLiteral("--help")} << QStringList{QStringLiteral("LANG=ja_JP.UTF-8")}
         << 0 << QStringLiteral("~使い方: ") << QString();
+    // The program's own texts, and Qt's that Qt leaves in English, from the converter's catalogue,
+    // under an installed Japanese locale.
+    const QStringList japanese = {QStringLiteral("LANG=ja_JP.UTF-8")};
+    QTest::newRow("--help, the description in Japanese")
+        << QStringList{QStringLiteral("--help")} << japanese << 0
+        << QStringLiteral("~コマンドラインでは soranagi-cli が同じ変換をします。") << QString();
+    QTest::newRow("--help, Qt's English lines in Japanese")
+        << QStringList{QStringLiteral("--help")} << japanese << 0
+        << QStringLiteral("~-h, --help     コマンドラインのオプションの説明を表示する。\n")
+        << QString();
+    QTest::newRow("no display, in Japanese")
+        << QStringList() << japanese << 1 << QString()
+        << QStringLiteral(
+               "soranagi: ウィンドウを開くディスプレイがありません。soranagi-cli "
+               "ならディスプレイなしで変換できます\n");
+    QTest::newRow("a text, in Japanese")
+        << QStringList{QStringLiteral("アイウ")} << japanese << 2 << QString()
+        << QStringLiteral(
+               "soranagi: 余分な引数 'アイウ' があります\n詳しくは 'soranagi --help' "
+               "を見てください。\n");
   }
   void answers() {
     QFETCH(QStringList, arguments);

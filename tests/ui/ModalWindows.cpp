@@ -33,7 +33,7 @@ QList<SeenBox> MessageBoxesDuring(const std::function<void()>& action,
     auto* box = qobject_cast<QMessageBox*>(modal);
     if (!box) return;
     seen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                    box->windowModality()});
+                    box->windowModality(), box->detailedText(), box->windowFlags()});
     if (whileOpen) whileOpen();
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
   });

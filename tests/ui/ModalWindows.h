@@ -20,6 +20,8 @@ struct SeenBox {
   QMessageBox::Icon icon;
   QMessageBox::StandardButtons buttons;
   Qt::WindowModality modality;
+  QString detailedText;
+  Qt::WindowFlags flags;
 };
 
 // The message boxes that open during `action`, each dismissed with its OK button after

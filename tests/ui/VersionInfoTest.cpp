@@ -105,7 +105,7 @@ class VersionInfoTest : public QObject {
     });
     QCOMPARE(again, forms_.about.get());
     QCOMPARE(forms_.about->pos(), QPoint(50, 60));
-    QCOMPARE(notice, QStringLiteral("© 2009 ソラナギの作者　（%1）").arg(SORANAGI_WEB_PAGE));
+    QCOMPARE(notice, AboutNotice());
   }
 
   // While the window is open the main window takes no input; after OK it does again.
@@ -128,11 +128,11 @@ class VersionInfoTest : public QObject {
     QCOMPARE(output->toPlainText(), QStringLiteral("南、"));
   }
 
-  // Escape does nothing; Enter and Space press OK, which has the focus.
+  // Escape closes the window; Enter and Space press OK, which has the focus.
   void keys_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("closes");
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << true;
     QTest::newRow("Enter") << int(Qt::Key_Return) << true;
     QTest::newRow("Space") << int(Qt::Key_Space) << true;
   }
@@ -188,7 +188,7 @@ class VersionInfoTest : public QObject {
   // A click on the link hands the address to the desktop and leaves the window open.
   void link() {
     UrlCatcher catcher;
-    const QUrl address(QStringLiteral(SORANAGI_WEB_PAGE));
+    const QUrl address = AboutLink();
     QDesktopServices::setUrlHandler(address.scheme(), &catcher, "open");
     bool stillOpen = false;
     Open([&](QWidget*) {
@@ -197,6 +197,22 @@ class VersionInfoTest : public QObject {
     });
     QDesktopServices::unsetUrlHandler(address.scheme());
     QCOMPARE(catcher.opened, QList<QUrl>{address});
+    QVERIFY(stillOpen);
+  }
+
+  // Where no browser opens the link, a box says so with the address, over the About window,
+  // which stays open.
+  void linkWithoutBrowser() {
+    forms_.about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(forms_.about.get()));
+    const QList<SeenBox> boxes =
+        MessageBoxesDuring([&] { QTest::mouseClick(Label("Label4"), Qt::LeftButton); });
+    QCOMPARE(boxes.size(), 1);
+    const QString shown = boxes.first().text;
+    const bool stillOpen = forms_.about->isVisible();
+    const QUrl address = AboutLink();
+    QVERIFY2(shown.contains(address.isLocalFile() ? address.toLocalFile() : address.toString()),
+             qPrintable(shown));
     QVERIFY(stillOpen);
   }
 

@@ -1,12 +1,23 @@
 #!/bin/sh
 # The program itself in real windows, on an X server of its own, bare or with a window manager
 # that draws frames: text in through the clipboard, 実行, text out through the clipboard; the
-# failure box and the About window seen by their titles and outer frames; the main window's
-# minimum size; the end from the menu and from the close box, both with exit code 0. Saves
-# pictures of the main window, the failure box and the About window, frames included, as
-# PICTURES-main.png, PICTURES-failure.png, PICTURES-marked.png and PICTURES-about.png.
+# failure box and the About window seen by their titles and outer frames; the marks read as a
+# screen reader reads them, over AT-SPI; the main window maximised; 1,000,000 characters pasted
+# and converted, and a keystroke after them (their times are printed, to read: the benchmark
+# ui_conv_bench keeps the figures); the main window's minimum size; the end from the menu and from
+# the close box, both with exit code 0. Saves pictures of the windows, frames included, as
+# PICTURES-main.png, PICTURES-failure.png, PICTURES-marked.png, PICTURES-about.png,
+# PICTURES-maximised.png and PICTURES-million.png.
 #   window_test.sh PROGRAM CLOSE-REQUEST PICTURES [WINDOW-MANAGER]
 set -eu
+# A session bus of its own, for the screen readers' bus that it starts.
+if [ -z "${SORANAGI_SESSION_BUS:-}" ]; then
+  command -v dbus-run-session >/dev/null || {
+    echo "FAIL: dbus-run-session is missing; scripts/install-deps.sh installs it" >&2
+    exit 1
+  }
+  SORANAGI_SESSION_BUS=1 exec dbus-run-session -- sh "$0" "$@"
+fi
 program=$1
 close_request=$2
 pictures=$3
@@ -67,7 +78,7 @@ check_window() {
 }
 
 start_program() {
-  QT_QPA_PLATFORM=xcb "$program" 2>>"$work/program.log" &
+  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>>"$work/program.log" &
   program_pid=$!
   started="$started $program_pid"
   eventually is_visible 'ソラナギ？' || fail "the main window did not open: $(cat "$work/program.log")"
@@ -147,8 +158,19 @@ eventually is_gone '変換できない文字が含まれています' || fail "E
 check_output '432513'
 picture "$main" marked  # が, which could not be converted, is underlined in the input box
 
-# Alt+H, A opens the About window, centred on the main window; Escape leaves it open, Enter
-# presses OK.
+# A screen reader finds the mark as text attributes of the input box: が is a misspelling,
+# っこう carries nothing.
+attributes() {
+  /usr/bin/python3 -W ignore "$(dirname "$0")/text_attributes.py" soranagi 入力 "$@" 2>>"$work/atspi.log"
+}
+set -- $(attributes 0)
+[ "$2 $3" = "0 1" ] && echo "$*" | grep -q 'invalid=spelling' ||
+  fail "が is not a marked stretch for screen readers: '$*' $(cat "$work/atspi.log")"
+[ "$(attributes 1)" = "1 1 4" ] || fail "っこう carries attributes: '$(attributes 1)'"
+echo "a screen reader reads at が: $*"
+
+# Alt+H, A opens the About window, centred on the main window; Escape closes it, and so does
+# Enter, which presses OK.
 xdotool windowfocus --sync "$main"
 xdotool key alt+h a
 eventually is_visible 'バージョン情報' || fail "the About window did not open"
@@ -157,10 +179,58 @@ check_window "$about" 'バージョン情報' '436 283 320 243'
 picture "$about" about
 xdotool windowfocus --sync "$about"
 xdotool key Escape
-sleep 0.5
-is_visible 'バージョン情報' || fail "Escape closed the About window"
+eventually is_gone 'バージョン情報' || fail "Escape did not close the About window"
+xdotool windowfocus --sync "$main"
+xdotool key alt+h a
+eventually is_visible 'バージョン情報' || fail "the About window did not open again"
+xdotool windowfocus --sync "$(visible 'バージョン情報')"
 xdotool key Return
 eventually is_gone 'バージョン情報' || fail "Enter did not close the About window"
+
+# Maximised (by a double click on the title bar, or where nothing frames the window, sized to the
+# screen), the boxes take the room.
+toggle_maximised() {
+  set -- $(outer_frame "$main")
+  xdotool mousemove $(($1 + $3 / 2)) $(($2 + 6)) click --repeat 2 --delay 100 1
+}
+if [ -n "$window_manager" ]; then toggle_maximised; else xdotool windowsize "$main" 1280 800; fi
+wide() { set -- $(outer_frame "$main"); [ "$3" -ge 1200 ]; }
+eventually wide || fail "the main window did not maximise: $(outer_frame "$main")"
+picture "$main" maximised
+
+# 1,000,000 characters with 273 k pieces that the abacus cipher cannot convert, pasted: the times
+# from the press of 実行 to the failure box, which follows the painted output and marks, and from
+# a keystroke after it to the next window it opens.
+million=$(awk 'BEGIN { s = "今日はがっこうへ行く。"; while (length(s) < 1000000) s = s s; print substr(s, 1, 1000000) }')
+paste_input "$million"
+now_ms() { date +%s%3N; }
+# Waits for a window for two minutes at most: the sanitizer build lays the text out slowly.
+wait_for_window() {
+  since=$(now_ms)
+  until is_visible "$1"; do
+    [ $(($(now_ms) - since)) -lt 120000 ] || fail "$2"
+    sleep 0.05
+  done
+}
+pressed=$(now_ms)
+click $execute_button
+wait_for_window '変換できない文字が含まれています' "no failure box after 1,000,000 characters"
+boxed=$(now_ms)
+xdotool windowfocus --sync "$(visible '変換できない文字が含まれています')"
+xdotool key Return
+eventually is_gone '変換できない文字が含まれています' || fail "Enter did not close the failure box"
+picture "$main" million
+click $input_box
+typed=$(now_ms)
+xdotool key a alt+h a
+wait_for_window 'バージョン情報' "no answer to a keystroke after 1,000,000 characters"
+answered=$(now_ms)
+echo "1,000,000 characters: $((boxed - pressed)) ms from 実行 to the failure box," \
+  "$((answered - typed)) ms from a keystroke to the next window it opens"
+xdotool windowfocus --sync "$(visible 'バージョン情報')"
+xdotool key Return
+eventually is_gone 'バージョン情報' || fail "Enter did not close the About window"
+if [ -n "$window_manager" ]; then toggle_maximised; else xdotool windowsize "$main" 466 309; fi
 
 # Shrunk as far as the window manager lets it, the main window keeps the room of its controls:
 # the right and bottom edges of the text boxes and 実行 with the layout's margin, and a menu bar.
