@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "LongTexts.h"
 #include "ModalWindows.h"
 #include "TestMain.h"
 #include "cipher/ConversionCommand.h"
@@ -19,13 +20,6 @@
 #include "ui/MarkedTextBox.h"
 
 namespace {
-
-QString Repeated(const QString& piece, qsizetype length) {
-  QString text;
-  text.reserve(length);
-  while (text.size() < length) text += piece.left(length - text.size());
-  return text;
-}
 
 // Plain, voiced, semi-voiced and contracted kana, over and over.
 const QString kKana = QStringLiteral(

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Forms.h"
+#include "LongTexts.h"
 #include "ModalWindows.h"
 #include "TestMain.h"
 #include "cipher/ConversionCommand.h"
@@ -19,13 +20,6 @@
 #include "ui/MarkedTextBox.h"
 
 namespace {
-
-QString Repeated(const QString& piece, qsizetype length) {
-  QString text;
-  text.reserve(length);
-  while (text.size() < length) text += piece.left(length - text.size());
-  return text;
-}
 
 // The marks that a text of characters of two bytes each in code page 932 must get: every
 // character that cannot be converted on its own, runs of them merged. Each character keeps its
