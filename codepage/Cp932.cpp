@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 #include "codepage/Cp932Code.h"
 #include "codepage/Cp932Tables.h"
@@ -31,10 +30,16 @@ bool AsciiIsItself() {
   return itself;
 }
 
-// The conversion of AppendFromUtf8, telling `origin` where in the UTF-8 each byte it writes came
-// from, in the order it writes them; a kana composed with its mark keeps the kana's place.
-template <class Origin>
-void Append(std::string_view utf8, std::string& cp932, Origin origin) {
+}  // namespace
+
+char32_t Composed(char32_t kana, char32_t mark) {
+  const std::u32string_view pairs = mark == kVoicedMark ? kWithVoicedMark : kWithSemiVoicedMark;
+  for (std::size_t i = 0; i + 1 < pairs.size(); i += 2)
+    if (pairs[i] == kana) return pairs[i + 1];
+  return 0;
+}
+
+void AppendFromUtf8(std::string_view utf8, std::string& cp932) {
   // One byte of UTF-8 gives at most two of code page 932 (a stray byte gives 〓), every longer
   // character at most as many as it has. The room is made for the usual case, one byte for one,
   // and grown only when stray bytes need more; it always holds a word more than needed.
@@ -62,7 +67,6 @@ void Append(std::string_view utf8, std::string& cp932, Origin origin) {
     if (lead < 0x80 && asciiIsItself && pos + kWord <= utf8.size() &&
         (std::memcpy(&word, utf8.data() + pos, kWord), (word & 0x8080808080808080u) == 0)) {
       std::memcpy(out + end, &word, kWord);
-      for (std::size_t i = 0; i < kWord; ++i) origin(pos + i);
       end += kWord;
       pos += kWord;
       previous = static_cast<unsigned char>(utf8[pos - 1]);
@@ -79,8 +83,6 @@ void Append(std::string_view utf8, std::string& cp932, Origin origin) {
       if (code < 0x100 || code == kNoCode) break;
       out[end] = static_cast<char>(code >> 8);
       out[end + 1] = static_cast<char>(code & 0xFF);
-      origin(pos);
-      origin(pos);
       previous = kana;
       previousAt = end;
       end += kWidest;
@@ -89,7 +91,6 @@ void Append(std::string_view utf8, std::string& cp932, Origin origin) {
     // The run may have used up the room: the top of the loop makes more before anything else.
     if (pos == utf8.size() || room - end < kWord) continue;
     const Utf8Character c = ReadUtf8({utf8.data() + pos, utf8.size() - pos});
-    const std::size_t at = pos;
     pos += c.length;
     const char32_t codePoint = c.valid ? c.codePoint : kGeta;
     if (IsSoundMark(codePoint)) {
@@ -102,28 +103,9 @@ void Append(std::string_view utf8, std::string& cp932, Origin origin) {
     }
     previous = codePoint;
     previousAt = end;
-    const std::size_t written = WriteBridgeCode(codes, codePoint, out + end);
-    for (std::size_t i = 0; i < written; ++i) origin(at);
-    end += written;
+    end += WriteBridgeCode(codes, codePoint, out + end);
   }
   cp932.resize(end);
-}
-
-}  // namespace
-
-char32_t Composed(char32_t kana, char32_t mark) {
-  const std::u32string_view pairs = mark == kVoicedMark ? kWithVoicedMark : kWithSemiVoicedMark;
-  for (std::size_t i = 0; i + 1 < pairs.size(); i += 2)
-    if (pairs[i] == kana) return pairs[i + 1];
-  return 0;
-}
-
-void AppendFromUtf8(std::string_view utf8, std::string& cp932) {
-  Append(utf8, cp932, [](std::size_t) {});
-}
-
-void AppendFromUtf8(std::string_view utf8, std::string& cp932, std::vector<std::size_t>& origins) {
-  Append(utf8, cp932, [&origins](std::size_t at) { origins.push_back(at); });
 }
 
 std::string FromUtf8(std::string_view utf8) {

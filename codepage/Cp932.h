@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 // The bridge between UTF-8, the text of terminals and desktops, and code page 932 (Microsoft's
 // Shift-JIS, windows-31j), the only text the cipher engine knows: by tables made from the C
@@ -17,10 +16,6 @@ namespace cp932 {
 // semi-voiced sound mark after a kana is first composed with it (か U+3099 is が).
 void AppendFromUtf8(std::string_view utf8, std::string& cp932);
 std::string FromUtf8(std::string_view utf8);
-
-// The same, and for every byte appended, the offset in the UTF-8 of the character it came from
-// (a kana composed with its mark: of the kana), appended to `origins`.
-void AppendFromUtf8(std::string_view utf8, std::string& cp932, std::vector<std::size_t>& origins);
 
 // The UTF-8 text of code page 932 bytes, appended; a byte that does not start a valid character
 // becomes U+FFFD.
