@@ -85,9 +85,14 @@ start_program() {
   main=$(visible 'ソラナギ？')
 }
 
-# Waits for the program to end and checks that its exit code is 0.
+# Waits for the program to end and checks that its exit code is 0. Two minutes at most: after
+# 1,000,000 characters the sanitizer build takes its time to free them and check for leaks.
 check_exit() {
-  eventually sh -c "! kill -0 $program_pid" || fail "the program did not end after $1"
+  since=$(date +%s)
+  while kill -0 "$program_pid" 2>/dev/null; do
+    [ $(($(date +%s) - since)) -lt 120 ] || fail "the program did not end after $1"
+    sleep 0.1
+  done
   code=0
   wait "$program_pid" || code=$?
   [ "$code" -eq 0 ] || fail "the program ended with exit code $code after $1"
@@ -163,10 +168,13 @@ picture "$main" marked  # が, which could not be converted, is underlined in th
 attributes() {
   /usr/bin/python3 -W ignore "$(dirname "$0")/text_attributes.py" soranagi 入力 "$@" 2>>"$work/atspi.log"
 }
-set -- $(attributes 0)
-[ "$2 $3" = "0 1" ] && echo "$*" | grep -q 'invalid=spelling' ||
-  fail "が is not a marked stretch for screen readers: '$*' $(cat "$work/atspi.log")"
-[ "$(attributes 1)" = "1 1 4" ] || fail "っこう carries attributes: '$(attributes 1)'"
+# The bus answers a question now and then with nothing while the registry settles: asked again.
+marked() { attributes 0 | grep -q '^0 0 1 .*invalid=spelling'; }
+unmarked() { [ "$(attributes 1)" = "1 1 4" ]; }
+eventually marked ||
+  fail "が is not a marked stretch for screen readers: '$(attributes 0)' $(cat "$work/atspi.log")"
+eventually unmarked ||
+  fail "っこう carries attributes: '$(attributes 1)' $(cat "$work/atspi.log")"
 echo "a screen reader reads at が: $*"
 
 # Alt+H, A opens the About window, centred on the main window; Escape closes it, and so does
