@@ -12,6 +12,10 @@ node_test() {  # FILE: node --test, counting what its TAP summary says
   status=0
   node --test --test-reporter=tap "$1" >"$tests/tap.out" 2>&1 || status=$?
   cat "$tests/tap.out"
+  if [ "$status" -ne 0 ]; then  # what failed once more, last, where a shortened log still shows it
+    echo "what failed in $1:"
+    awk '/^ *not ok /{on=1} on{print} on && /^ *\.\.\.$/{on=0}' "$tests/tap.out"
+  fi
   pass=$(sed -n 's/^# pass //p' "$tests/tap.out" | tail -n 1)
   fail=$(sed -n 's/^# fail //p' "$tests/tap.out" | tail -n 1)
   passed=$((passed + ${pass:-0}))

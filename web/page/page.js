@@ -42,14 +42,21 @@ function start() {
   const about = byId("frmVersionInfo");
   const checked = (name) => document.querySelector(`input[name="${name}"]:checked`).value;
 
+  // Until the engine has been compiled, a conversion waits for it, and the output box says that
+  // it is busy meanwhile.
   async function execute() {
-    const { encrypt, decrypt } = await soranagi;
-    const convert = checked("rdoDirect") === "encrypt" ? encrypt : decrypt;
-    const { output: text, failed } = convert(input.value, { cipher: checked("rdoKind") });
-    output.value = text;
-    // A text with nothing to mark leaves the marks alone, so that a long one is not laid out twice.
-    if (failed.length > 0 || marks.firstChild) markFailures(input, marks, failed);
-    failure.hidden = failed.length === 0;
+    output.setAttribute("aria-busy", "true");
+    try {
+      const { encrypt, decrypt } = await soranagi;
+      const convert = checked("rdoDirect") === "encrypt" ? encrypt : decrypt;
+      const { output: text, failed } = convert(input.value, { cipher: checked("rdoKind") });
+      output.value = text;
+      // A text with nothing to mark leaves the marks alone, so that a long one is not laid out twice.
+      if (failed.length > 0 || marks.firstChild) markFailures(input, marks, failed);
+      failure.hidden = failed.length === 0;
+    } finally {
+      output.removeAttribute("aria-busy");
+    }
   }
 
   byId("btnExecute").addEventListener("click", execute);

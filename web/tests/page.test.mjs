@@ -77,6 +77,12 @@ function controls(page) {
     execute: page.getByRole("button", { name: "実行", exact: true }),
     alert: page.getByRole("alert"),
     radio: (name) => page.getByRole("radio", { name, exact: true }),
+    // The output box's text once the conversion asked for is done: until the engine has been
+    // compiled, a conversion waits for it with the box marked busy.
+    result: async () => {
+      await page.locator("#memAfter:not([aria-busy])").waitFor();
+      return page.locator("#memAfter").inputValue();
+    },
   };
 }
 
@@ -101,11 +107,10 @@ function readmeExamples() {
 test("opened from the file system with the network blocked, it loads only its own files", async () => {
   const { page, requests, errors } = await open(fileAddress, "file:");
   await context.setOffline(true);
-  const { input, output, execute } = controls(page);
+  const { input, execute, result } = controls(page);
   await input.fill("ア");
   await execute.click();
-  await assert.doesNotReject(output.waitFor());
-  assert.equal(await output.inputValue(), "南、");
+  assert.equal(await result(), "南、");
   await context.setOffline(false);
   assert.deepEqual(errors, []);
   for (const url of requests) assert.match(url, /^file:/);
@@ -134,7 +139,7 @@ test("from a static server it asks that server for its own files and nothing els
   try {
     const { page, requests, errors } = await open(origin, origin);
     await convert(page, "算盤が恋を語る話", "暗号化（平文→暗号）", "あいう");
-    assert.equal(await controls(page).output.inputValue(), "111213");
+    assert.equal(await controls(page).result(), "111213");
     // The npm package is an ES module that a browser imports as it is.
     const conversion = await page.evaluate(async (module) => {
       const { encrypt } = await import(module);
@@ -181,7 +186,7 @@ test("the README's examples, typed in, give the README's output, both ciphers bo
   const { page, errors } = await open(fileAddress, "file:");
   for (const [kind, direction, text, expected] of examples) {
     await convert(page, kind, direction, text);
-    assert.equal(await controls(page).output.inputValue(), expected, `${kind} ${direction} ${text}`);
+    assert.equal(await controls(page).result(), expected, `${kind} ${direction} ${text}`);
     assert.equal(await controls(page).alert.count(), 0);
   }
   assert.deepEqual(errors, []);
@@ -190,9 +195,9 @@ test("the README's examples, typed in, give the README's output, both ciphers bo
 
 test("what cannot be converted is marked in the input box, and the message follows", async () => {
   const { page } = await open(fileAddress, "file:");
-  const { input, output, alert } = controls(page);
+  const { input, alert, result } = controls(page);
   await convert(page, "算盤が恋を語る話", "暗号化（平文→暗号）", "がっこう\nあa😀い");
-  assert.equal(await output.inputValue(), "432513\n11");
+  assert.equal(await result(), "432513\n11");
   assert.equal(await alert.textContent(), "変換できない文字が含まれています");
   assert.deepEqual(await page.locator("#memBeforeMarks mark").allTextContents(), ["が", "a😀い"]);
   assert.equal(await input.getAttribute("aria-invalid"), "true");
@@ -200,14 +205,14 @@ test("what cannot be converted is marked in the input box, and the message follo
   // Marks far down a long text stay on their characters as the box scrolls.
   await input.fill(`${"あいうえお\n".repeat(60)}かきくけこがぎ\nさしすせそ`);
   await controls(page).execute.click();
+  await result();
   await input.evaluate((box) => box.scrollTo(0, box.scrollHeight));
   assert.deepEqual(await page.locator("#memBeforeMarks mark").allTextContents(), ["がぎ"]);
-  const scrolled = await page.evaluate(() => [
-    document.getElementById("memBefore").scrollTop,
-    document.getElementById("memBeforeMarks").scrollTop,
-  ]);
-  assert.ok(scrolled[0] > 0);
-  assert.equal(scrolled[1], scrolled[0]);
+  // The browser tells of a scroll with the next frame it paints.
+  await page.waitForFunction(() => {
+    const box = document.getElementById("memBefore");
+    return box.scrollTop > 0 && document.getElementById("memBeforeMarks").scrollTop === box.scrollTop;
+  });
   await page.screenshot({ path: join(shots, "web-failure-scrolled.png") });
   // Editing the input clears the marks and the message; a conversion that succeeds shows none.
   await input.press("End");
@@ -222,22 +227,24 @@ test("every line is converted on its own and the output keeps the line breaks", 
   const { page } = await open(fileAddress, "file:");
   await convert(page, "二銭銅貨", "暗号化（平文→暗号）", "キャンプ\n\nガッコウ\n");
   const cipher = "弥、南仏、阿陀仏、仏、南阿弥仏、\n\n陀、南仏、無、無弥仏、南弥、\n";
-  assert.equal(await controls(page).output.inputValue(), cipher);
+  assert.equal(await controls(page).result(), cipher);
   await convert(page, "二銭銅貨", "復号化（暗号→平文）", cipher);
-  assert.equal(await controls(page).output.inputValue(), "キャンプ\n\nガッコウ\n");
+  assert.equal(await controls(page).result(), "キャンプ\n\nガッコウ\n");
   await convert(page, "算盤が恋を語る話", "暗号化（平文→暗号）", "あい\nうえ");
-  assert.equal(await controls(page).output.inputValue(), "1112\n1314");
+  assert.equal(await controls(page).result(), "1112\n1314");
   await convert(page, "算盤が恋を語る話", "復号化（暗号→平文）", "1112\n1314");
-  assert.equal(await controls(page).output.inputValue(), "あい\nうえ");
+  assert.equal(await controls(page).result(), "あい\nうえ");
   assert.equal(await controls(page).alert.count(), 0);
   await page.close();
 });
 
 test("it is used by keyboard alone", async () => {
   const { page } = await open(fileAddress, "file:");
-  const { input, output } = controls(page);
+  const { input, result } = controls(page);
   const focused = () => page.evaluate(() => document.activeElement.getAttribute("aria-label") ?? document.activeElement.labels?.[0]?.textContent ?? document.activeElement.textContent);
-  // The focus starts on the direction, as in the window; arrows choose, Tab moves on.
+  // The focus starts on the direction, as in the window (with the first frame the page paints);
+  // arrows choose, Tab moves on.
+  await page.waitForFunction(() => document.activeElement !== document.body);
   assert.equal(await focused(), "暗号化（平文→暗号）");
   await page.keyboard.press("Shift+Tab");
   assert.equal(await focused(), "二銭銅貨");
@@ -251,14 +258,14 @@ test("it is used by keyboard alone", async () => {
   await page.keyboard.type("あい");
   await page.keyboard.press("Shift+Tab");
   await page.keyboard.press("Enter");
-  assert.equal(await output.inputValue(), "1112");
+  assert.equal(await result(), "1112");
   // Enter in the input box is a line break; Ctrl+Enter runs 実行.
   await input.focus();
   await page.keyboard.press("End");
   await page.keyboard.press("Enter");
   await page.keyboard.type("う");
   await page.keyboard.press("Control+Enter");
-  assert.equal(await output.inputValue(), "1112\n13");
+  assert.equal(await result(), "1112\n13");
   await page.keyboard.press("Tab");
   assert.equal(await focused(), "出力");
   await page.screenshot({ path: join(shots, "web-keyboard.png") });
@@ -356,7 +363,8 @@ test("1,000,000 kana: the time from 実行 to the painted output", async () => {
         await painted();
         let start = performance.now();
         document.getElementById("btnExecute").click();
-        await painted();
+        do await painted();
+        while (output.hasAttribute("aria-busy"));
         best.conversion = Math.min(best.conversion, performance.now() - start);
         const converted = output.value;
         output.value = "";
