@@ -6,9 +6,9 @@
 
 #include "cipher/ConversionCommand.h"
 #include "cipher/Lines.h"
+#include "codepage/SkippedPieces.h"
 #include "codepage/Transcode.h"
 #include "codepage/UserText.h"
-#include "ui/SkippedCharacters.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ WindowConversion ConvertInputBox(int cipherKind, int direction, const QString& r
   WindowConversion conversion;
   std::vector<cp932::EngineRange> skipped;
   {
-    OutputAndSkippedPieces sink(output);  // the output is whole once the sink is gone
+    cp932::OutputAndSkippedPieces sink(output);  // the output is whole once the sink is gone
     conversion.result = ConvertEachLine(
         input.Engine(), sink,
         [&](std::string_view line, std::size_t offset) {

@@ -11,24 +11,11 @@
 #include <vector>
 
 #include "cipher/ConversionCommand.h"
+#include "codepage/SkippedPieces.h"
 #include "codepage/UserText.h"
 #include "codepage/Utf8Sink.h"
 
 namespace {
-
-// The output, appended to a string, and the ranges of the engine's bytes that were skipped.
-class LineOutput : public StringSink {
- public:
-  LineOutput(std::string& output, std::vector<cp932::EngineRange>& skipped)
-      : StringSink(output), skipped_(skipped) {}
-
-  void Skip(std::size_t offset, std::size_t length) override {
-    skipped_.push_back({offset, offset + length});
-  }
-
- private:
-  std::vector<cp932::EngineRange>& skipped_;
-};
 
 struct Conversion {
   std::u16string input;               // lent to the caller to write its string into
@@ -54,22 +41,20 @@ void ConvertLines(int cipherKind, int direction, std::u16string_view text) {
   conversion.output.clear();
   conversion.failed.clear();
   cp932::UserText line;
-  std::vector<cp932::EngineRange> skipped;
   for (std::size_t start = 0; start < text.size();) {
     const LineEnd lineEnd = EndOfLine(text, start);
     line.AssignUtf16(text.substr(start, lineEnd.end - start));
-    skipped.clear();
     {
-      LineOutput output(conversion.output, skipped);
+      cp932::OutputAndSkippedPieces output(conversion.output);
       cp932::Utf8Sink utf8(output);
       ExecuteConversion(cipherKind, direction, line.Engine(), utf8);
       utf8.Finish();
+      // A line break fails in no line, so the ranges of two lines never touch.
+      for (const cp932::UserRange& range : cp932::UserRangesOf(line, output.skipped()))
+        conversion.failed.insert(conversion.failed.end(),
+                                 {static_cast<std::uint32_t>(start + range.begin),
+                                  static_cast<std::uint32_t>(start + range.end)});
     }
-    // A line break fails in no line, so the ranges of two lines never touch.
-    for (const cp932::UserRange& range : cp932::UserRangesOf(line, skipped))
-      conversion.failed.insert(conversion.failed.end(),
-                               {static_cast<std::uint32_t>(start + range.begin),
-                                static_cast<std::uint32_t>(start + range.end)});
     for (std::size_t i = lineEnd.end; i < lineEnd.next; ++i)
       conversion.output += static_cast<char>(text[i]);  // CR or LF
     start = lineEnd.next;

@@ -1,4 +1,6 @@
-#include "ui/SkippedCharacters.h"
+#include "codepage/SkippedPieces.h"
+
+namespace cp932 {
 
 void OutputAndSkippedPieces::Skip(std::size_t offset, std::size_t length) {
   offset += lineStart_;
@@ -7,3 +9,5 @@ void OutputAndSkippedPieces::Skip(std::size_t offset, std::size_t length) {
   else
     skipped_.push_back({offset, offset + length});
 }
+
+}  // namespace cp932

@@ -7,6 +7,8 @@
 #include "cipher/ConversionSink.h"
 #include "codepage/UserText.h"
 
+namespace cp932 {
+
 // The output of a conversion, appended to a string, and the pieces of its input that it skipped,
 // as ranges of the engine's bytes of the whole input, those that touch merged into one. A
 // conversion that runs over one line of the input at a time says where the line starts.
@@ -16,9 +18,11 @@ class OutputAndSkippedPieces : public StringSink {
 
   void SetLineStart(std::size_t offset) { lineStart_ = offset; }
   void Skip(std::size_t offset, std::size_t length) override;
-  const std::vector<cp932::EngineRange>& skipped() const { return skipped_; }
+  const std::vector<EngineRange>& skipped() const { return skipped_; }
 
  private:
   std::size_t lineStart_ = 0;
-  std::vector<cp932::EngineRange> skipped_;
+  std::vector<EngineRange> skipped_;
 };
+
+}  // namespace cp932
