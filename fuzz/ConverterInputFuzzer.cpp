@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -25,6 +24,7 @@
 #include "cli/TextConverter.h"
 #include "fuzz/Check.h"
 #include "fuzz/FuzzInput.h"
+#include "fuzz/ShortReads.h"
 #include "tests/ReferenceCiphers.h"
 #include "tests/ReferenceCp932.h"
 
@@ -194,15 +194,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (options.whole) {
       converter.ConvertWhole(input, {"<stdin>", 1, true});
     } else {
-      std::size_t sent = 0;  // in short reads, as a pipe gives them
-      LineReader reader(
-          [&](char* buffer, std::size_t capacity) {
-            const std::size_t n = std::min({capacity, readSize, input.size() - sent});
-            std::memcpy(buffer, input.data() + sent, n);
-            sent += n;
-            return n;
-          },
-          blockSize);
+      LineReader reader(ShortReads(input, readSize), blockSize);
       long number = 1;
       for (std::string_view lines; reader.Next(lines); textStart += lines.size())
         number = converter.ConvertLines(lines, {"<stdin>", number, true}, false);

@@ -1,16 +1,15 @@
 // The converter's line reader: a byte for the block size (0 stands for the smallest), one for how
 // many bytes each read of the source gives at most, then the stream. The blocks of lines, cut into
 // lines and their terminators and put together, are the stream, byte for byte.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "cli/LineReader.h"
 #include "fuzz/Check.h"
 #include "fuzz/FuzzInput.h"
+#include "fuzz/ShortReads.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput input(data, size);
@@ -18,16 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t readSize = 1 + input.TakeByte();
   const std::string stream = input.Rest();
 
-  // Gives the stream in short reads, as a pipe does.
-  std::size_t sent = 0;
-  LineReader reader(
-      [&](char* buffer, std::size_t capacity) {
-        const std::size_t n = std::min({capacity, readSize, stream.size() - sent});
-        std::memcpy(buffer, stream.data() + sent, n);
-        sent += n;
-        return n;
-      },
-      blockSize);
+  LineReader reader(ShortReads(stream, readSize), blockSize);
 
   std::string joined;
   bool last = false;  // only the last line may lack a terminator
